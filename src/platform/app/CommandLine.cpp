@@ -1,0 +1,40 @@
+#include "platform/app/CommandLine.h"
+
+#include <charconv>
+
+const char* CommandLine::Usage() {
+    return "usage: gloop [--headless] [--scene NAME] [--frames N] [--screenshot FILE]\n"
+           "             [--record FILE | --replay FILE] [--autopilot DIR] [--prefs FILE] [--verbose]\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine c;
+    auto value = [&](size_t& i, std::string& out) {
+        if (i + 1 >= args.size()) {
+            c.error = args[i] + " needs a value";
+            return;
+        }
+        out = args[++i];
+    };
+    for (size_t i = 0; i < args.size() && c.error.empty(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") c.headless = true;
+        else if (a == "--verbose") c.verbose = true;
+        else if (a == "--help" || a == "-h") c.help = true;
+        else if (a == "--scene") value(i, c.scene);
+        else if (a == "--screenshot") value(i, c.screenshot);
+        else if (a == "--record") value(i, c.record);
+        else if (a == "--replay") value(i, c.replay);
+        else if (a == "--autopilot") value(i, c.autopilot);
+        else if (a == "--prefs") value(i, c.prefs);
+        else if (a == "--frames") {
+            std::string n;
+            value(i, n);
+            long long v = 0;
+            auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
+            if (ec != std::errc{} || p != n.data() + n.size() || v < 0) c.error = "--frames takes a whole number";
+            else c.frames = v;
+        } else c.error = "unknown option " + a;
+    }
+    return c;
+}
