@@ -1,6 +1,7 @@
 #pragma once
 // What the event system tells a component about the pointer: where it is now, where the press
-// started, and how far it moved since the last frame, in screen pixels (y down, as SDL reports).
+// started, and how far it moved since the last frame. Game-facing screen positions are pixels with
+// the origin at the bottom-left and y up, as phone engines report them.
 
 #include "platform/core/Math.h"
 

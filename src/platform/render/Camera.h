@@ -1,0 +1,38 @@
+#pragma once
+// A camera looking along its forward axis (+z) at the world, orthographic or
+// perspective. It turns world positions into screen pixels for drawing, and screen points back into
+// world points and rays for touch input. Screen positions here are pixels from the bottom-left, y up.
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+class Camera : public Component {
+public:
+    bool orthographic = true;
+    float orthographicSize = 5.f;  // half the view height in world units
+    float fieldOfView = 60.f;      // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.f;
+    Color backgroundColor{0.98f, 0.90f, 0.94f, 1.f};
+    int depth = 0;
+
+    // The camera tagged "MainCamera" (or the first active camera).
+    static Camera* main();
+
+    float aspect() const;
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 projectionMatrix() const;
+    // (x, y) in screen pixels; z is the distance from the camera along its forward axis.
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Ray ScreenPointToRay(Vector2 screen) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Base of everything drawn in the world (meshes, sprites, particles). The draw pass collects the
+// active renderers and draws them back to front: by sortingOrder, then by distance from the camera.
+
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/render/Material.h"
+
+class Camera;
+
+class Renderer : public Component {
+public:
+    int sortingOrder = 0;
+    // The renderer's own material instance.
+    std::shared_ptr<Material> material = std::make_shared<Material>();
+    // Draws this renderer through `camera` (called by the draw pass).
+    virtual void Render(const Camera& camera) = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Loads the game's built pictures and sounds by name, once each, and hands out shared copies.
+// A missing name gives nullptr and a single log line.
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+
+class Resources {
+public:
+    // "Textures/<name>.png"
+    static std::shared_ptr<Texture> LoadTexture(const std::string& name);
+    // "Sprites/<name>.png" as a whole-texture sprite
+    static std::shared_ptr<Sprite> LoadSprite(const std::string& name);
+    // Forgets the cache (tests).
+    static void Clear();
+};

@@ -1,0 +1,42 @@
+#pragma once
+// A picture the game can draw: RGBA8 pixels kept in memory (so screen captures and pixel reads work
+// headless) and uploaded to the renderer when first drawn after a change.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+class Texture {
+public:
+    Texture(int width, int height);  // transparent black
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Loads a PNG/JPG; nullptr (logged) when the file is missing or broken.
+    static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+
+    std::string name;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Row-major RGBA8, row 0 at the top.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    std::vector<uint8_t>& MutablePixels();  // marks the texture changed
+    Color GetPixel(int x, int y) const;     // x, y from the top-left; outside gives clear
+    void SetPixel(int x, int y, Color c);
+    void Apply() { ++version_; }
+    unsigned version() const { return version_; }
+
+    // The renderer's own copy (an SDL_Texture), owned and refreshed by the SDL backend.
+    void* backendHandle = nullptr;
+    unsigned backendVersion = ~0u;
+
+private:
+    int width_, height_;
+    std::vector<uint8_t> pixels_;
+    unsigned version_ = 0;
+};
