@@ -118,7 +118,8 @@ WaitAwaiter WaitForSeconds(float seconds) {
 WaitAwaiter NextFrame() {
     CoroutineWait w;
     w.kind = CoroutineWait::Kind::Frame;
-    w.untilFrame = Time::frameCount + 1;
+    // Between frames, frameCount already names the frame that runs next.
+    w.untilFrame = Engine::InFrame() ? Time::frameCount + 1 : Time::frameCount;
     return {std::move(w)};
 }
 

@@ -30,6 +30,7 @@ Engine::BuildScope::~BuildScope() {
 
 bool Engine::Building() { return TheWorld().buildDepth > 0; }
 bool Engine::InEndOfFrame() { return TheWorld().inEndOfFrame; }
+bool Engine::InFrame() { return TheWorld().inFrame; }
 Scene& Engine::ActiveScene() { return *TheWorld().active; }
 Scene& Engine::PersistentScene() { return *TheWorld().persistent; }
 
@@ -62,7 +63,7 @@ long long Engine::FaultCount() { return TheWorld().faults; }
 
 void Engine::RegisterComponent(Component* c) {
     World& w = TheWorld();
-    c->createdFrame_ = Time::frameCount;
+    c->createdFrame_ = w.inFrame ? Time::frameCount : Time::frameCount - 1;
     w.components.push_back(c);
     if (w.buildDepth > 0)
         w.pendingAwake.push_back(c);
@@ -126,6 +127,7 @@ void Engine::Frame() {
     World& w = TheWorld();
     Time::timeAsDouble = static_cast<double>(Time::frameCount) / Time::kFramesPerSecond;
     Time::time = static_cast<float>(Time::timeAsDouble);
+    w.inFrame = true;
     RunHooks(FramePhase::Input);
     RunHooks(FramePhase::Events);
     StartPending();
@@ -139,6 +141,7 @@ void Engine::Frame() {
     RunHooks(FramePhase::Present);
     ProcessDestroys();
     w.inEndOfFrame = false;
+    w.inFrame = false;
 #ifdef GLOOP_HAS_PREFS
     PlayerPrefs::FlushIfDirty();
 #endif

@@ -63,6 +63,8 @@ public:
     static bool Building();
     // True between the end of the draw phase and the next frame (end-of-frame coroutines).
     static bool InEndOfFrame();
+    // True while a frame runs; false at the boundary (scene loads, test code between frames).
+    static bool InFrame();
 
 private:
     friend class GameObject;

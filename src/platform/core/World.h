@@ -29,6 +29,7 @@ struct World {
     long long faults = 0;
     std::unordered_set<std::string> faultKeys;
     bool inEndOfFrame = false;
+    bool inFrame = false;  // objects made between frames (scene loads) count as made before the next one
     bool pendingLoad = false;
     std::string pendingName;
     int pendingIndex = -1;
