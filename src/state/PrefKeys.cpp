@@ -1,0 +1,15 @@
+#include "state/PrefKeys.h"
+
+namespace PrefKeys {
+
+std::string TextureID(int n) {
+    return "TextureID" + std::to_string(n);
+}
+std::string DecorationID(int n) {
+    return "DecorationID" + std::to_string(n);
+}
+std::string DecorationPrefabName(int n) {
+    return "DecorationPrefabName" + std::to_string(n);
+}
+
+}  // namespace PrefKeys
