@@ -1,5 +1,6 @@
 #include "Noise.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -14,18 +15,26 @@ float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 Noise::Noise(uint32_t seed) : seed_(seed) {}
 
 float Noise::Grad(int ix, int iy, int period, float fx, float fy) const {
-    const uint32_t h = Hash(static_cast<uint32_t>((ix % period + period) % period),
-                            static_cast<uint32_t>((iy % period + period) % period), seed_ + period);
-    const float a = (h & 0xFFFF) / 65536.f * 6.2831853f;
-    return std::cos(a) * fx + std::sin(a) * fy;
+    const uint32_t h = Hash(static_cast<uint32_t>(ix), static_cast<uint32_t>(iy), seed_ + period);
+    // 32 evenly spread unit gradients, looked up rather than computed: trig per corner is slow.
+    static const auto kGrads = [] {
+        std::array<std::array<float, 2>, 32> g{};
+        for (int i = 0; i < 32; ++i) g[i] = {std::cos(i * 6.2831853f / 32), std::sin(i * 6.2831853f / 32)};
+        return g;
+    }();
+    const auto& g = kGrads[h & 31];
+    return g[0] * fx + g[1] * fy;
 }
 
 float Noise::At(float u, float v, int period) const {
     const float x = u * period, y = v * period;
-    const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
-    const float fx = x - ix, fy = y - iy;
-    const float n00 = Grad(ix, iy, period, fx, fy), n10 = Grad(ix + 1, iy, period, fx - 1, fy);
-    const float n01 = Grad(ix, iy + 1, period, fx, fy - 1), n11 = Grad(ix + 1, iy + 1, period, fx - 1, fy - 1);
+    const int fx0 = static_cast<int>(std::floor(x)), fy0 = static_cast<int>(std::floor(y));
+    const float fx = x - fx0, fy = y - fy0;
+    // Lattice corners wrap at the period, which is what makes the field tile.
+    const int ix = ((fx0 % period) + period) % period, iy = ((fy0 % period) + period) % period;
+    const int jx = ix + 1 == period ? 0 : ix + 1, jy = iy + 1 == period ? 0 : iy + 1;
+    const float n00 = Grad(ix, iy, period, fx, fy), n10 = Grad(jx, iy, period, fx - 1, fy);
+    const float n01 = Grad(ix, jy, period, fx, fy - 1), n11 = Grad(jx, jy, period, fx - 1, fy - 1);
     const float sx = Fade(fx), sy = Fade(fy);
     const float a = n00 + (n10 - n00) * sx, b = n01 + (n11 - n01) * sx;
     return (a + (b - a) * sy) * 1.41f;

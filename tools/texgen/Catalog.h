@@ -1,0 +1,22 @@
+#pragma once
+// Every texture and generated sprite the game asks for by name, and how each one is made.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SlimeStyles.h"
+
+enum class Kind { Slime, Effect, Food };
+
+struct Entry {
+    Kind kind = Kind::Slime;
+    Recipe recipe;  // Slime: the look; Food: the look of the preset it shows
+    int index = 0;  // Effect: piece number; Food: preset number
+    int size = 512;
+};
+
+// The recipe for `name`, or nothing for a name we do not make.
+std::optional<Entry> Lookup(const std::string& name);
+// All names, in a stable order (for --list and the build's output table).
+std::vector<std::string> AllNames();
