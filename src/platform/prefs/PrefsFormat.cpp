@@ -109,7 +109,8 @@ std::optional<PrefsFormat::Decoded> PrefsFormat::Decode(std::string_view text, s
     out.skipped = (filter.entriesSeen > kept ? filter.entriesSeen - kept : 0) + filter.arraySections;
     for (const char* name : {kInts, kStrings, kFloats}) {
         auto it = doc.find(name);
-        if (it != doc.end() && !it->is_object()) ++out.skipped;  // a whole section of the wrong type
+        // A whole section of the wrong type (arrays were counted while parsing).
+        if (it != doc.end() && !it->is_object() && !it->is_discarded()) ++out.skipped;
     }
     return out;
 }
