@@ -1,0 +1,24 @@
+#include "ads/OfflineAdNetwork.h"
+
+#include "platform/core/Log.h"
+
+void OfflineAdNetwork::LoadInterstitial(const std::string& unitId) {
+    ++interstitialLoads;
+    lastUnitId = unitId;
+    Log::Debug("offline ads: interstitial requested for ", unitId, " (no fill)");
+}
+
+void OfflineAdNetwork::RequestBanner(const std::string& unitId, AdBannerSize size,
+                                     AdBannerPosition position) {
+    ++bannerRequests;
+    hasBanner = true;
+    lastUnitId = unitId;
+    lastBannerSize = size;
+    lastBannerPosition = position;
+    Log::Debug("offline ads: banner requested for ", unitId, " (no fill)");
+}
+
+void OfflineAdNetwork::DestroyBanner() {
+    ++bannerDestroys;
+    hasBanner = false;
+}
