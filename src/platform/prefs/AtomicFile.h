@@ -13,7 +13,7 @@
 #include <string_view>
 
 class AtomicFile {
-public:
+  public:
     enum class ReadStatus { Ok, Missing, TooLarge, Unreadable };
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;

@@ -52,7 +52,9 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     return p;
 }
 
-fs::path BackupPath(const fs::path& file) { return WithSuffix(file, ".bak"); }
+fs::path BackupPath(const fs::path& file) {
+    return WithSuffix(file, ".bak");
+}
 
 // "<file>.corrupt-20241223-001500", with a counter if that name is taken already.
 fs::path AsideName(const fs::path& file) {
@@ -64,7 +66,8 @@ fs::path AsideName(const fs::path& file) {
     fs::path base = WithSuffix(file, std::string(".corrupt-") + stamp);
     fs::path name = base;
     std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) name = WithSuffix(base, "-" + std::to_string(n));
+    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n)
+        name = WithSuffix(base, "-" + std::to_string(n));
     return name;
 }
 
@@ -79,8 +82,10 @@ void SetAside(const fs::path& file, bool keepInPlace) {
     }
     std::error_code ec;
     fs::rename(file, aside, ec);
-    if (ec) Log::Error("prefs: cannot move ", file.string(), " aside: ", ec.message());
-    else Log::Warn("prefs: moved the broken file aside as ", aside.string());
+    if (ec)
+        Log::Error("prefs: cannot move ", file.string(), " aside: ", ec.message());
+    else
+        Log::Warn("prefs: moved the broken file aside as ", aside.string());
 }
 
 enum class LoadState { Missing, Ok, Broken };
@@ -163,7 +168,8 @@ const T* Find(const std::string& key) {
 
 bool SameValue(const PrefValue& a, const PrefValue& b) {
     if (a.index() != b.index()) return false;
-    if (auto* f = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    if (auto* f = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
     return a == b;
 }
 
@@ -218,14 +224,18 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return v ? *v : defaultValue;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Put(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Put(key, value);
+}
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     const std::string* v = Find<std::string>(key);
     return v ? *v : defaultValue;
 }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Put(key, value);
+}
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     const float* v = Find<float>(key);
@@ -240,7 +250,9 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
     Put(key, value);
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return Live().values.count(key) != 0; }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Live().values.count(key) != 0;
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Store& s = Live();
@@ -265,6 +277,10 @@ void PlayerPrefs::FlushIfDirty() {
     Flush();
 }
 
-bool PlayerPrefs::IsDirty() { return TheStore().dirty; }
+bool PlayerPrefs::IsDirty() {
+    return TheStore().dirty;
+}
 
-std::size_t PlayerPrefs::FlushCount() { return TheStore().flushes; }
+std::size_t PlayerPrefs::FlushCount() {
+    return TheStore().flushes;
+}

@@ -18,7 +18,7 @@
 #include <string>
 
 class PlayerPrefs {
-public:
+  public:
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
     // Loads `file` (with the recovery above) and makes it the live store; an empty path keeps the

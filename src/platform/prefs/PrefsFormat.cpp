@@ -14,7 +14,9 @@ const char* const kInts = "ints";
 const char* const kStrings = "strings";
 const char* const kFloats = "floats";
 
-bool IsSection(const std::string& name) { return name == kInts || name == kStrings || name == kFloats; }
+bool IsSection(const std::string& name) {
+    return name == kInts || name == kStrings || name == kFloats;
+}
 
 std::optional<PrefValue> AsInt(const json& v) {
     if (v.is_number_integer() && !v.is_number_unsigned()) {
@@ -65,12 +67,17 @@ struct ParseFilter {
 }  // namespace
 
 std::string PrefsFormat::Encode(const PrefMap& values) {
-    json doc = {{"version", kVersion}, {kInts, json::object()}, {kStrings, json::object()},
+    json doc = {{"version", kVersion},
+                {kInts, json::object()},
+                {kStrings, json::object()},
                 {kFloats, json::object()}};
     for (const auto& [key, value] : values) {
-        if (auto* i = std::get_if<int>(&value)) doc[kInts][key] = *i;
-        else if (auto* f = std::get_if<float>(&value)) doc[kFloats][key] = *f;
-        else doc[kStrings][key] = std::get<std::string>(value);
+        if (auto* i = std::get_if<int>(&value))
+            doc[kInts][key] = *i;
+        else if (auto* f = std::get_if<float>(&value))
+            doc[kFloats][key] = *f;
+        else
+            doc[kStrings][key] = std::get<std::string>(value);
     }
     try {
         return doc.dump();

@@ -16,7 +16,7 @@ using PrefValue = std::variant<int, float, std::string>;
 using PrefMap = std::map<std::string, PrefValue>;
 
 class PrefsFormat {
-public:
+  public:
     static constexpr int kVersion = 1;
 
     struct Decoded {

@@ -1,13 +1,12 @@
-#include "platform/prefs/AtomicFile.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/PrefsTestFolder.h"
 
 namespace fs = std::filesystem;
 
 class AtomicFileTest : public ::testing::Test {
-protected:
+  protected:
     PrefsTestFolder folder;
     fs::path file = folder.path() / "data.json";
     std::string error;

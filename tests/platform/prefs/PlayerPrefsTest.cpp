@@ -1,5 +1,3 @@
-#include "platform/prefs/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,12 +12,13 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/AtomicFile.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsTestFolder.h"
 
 namespace fs = std::filesystem;
 
 class PlayerPrefsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::ForgetOnce();
         Log::SetSink([this](LogLevel level, const std::string& text) {
@@ -48,8 +47,9 @@ protected:
 };
 
 // Keys as the game and odd callers may spell them: JSON-special characters must round-trip.
-const std::vector<std::string> kOddKeys = {"Coins", "", "TextureID12", "with \"quotes\"", "back\\slash",
-                                           "new\nline", "tab\tand\x01control", "ünïcødé 🟢"};
+const std::vector<std::string> kOddKeys = {
+    "Coins",       "",          "TextureID12",         "with \"quotes\"",
+    "back\\slash", "new\nline", "tab\tand\x01control", "ünïcødé 🟢"};
 
 TEST_F(PlayerPrefsTest, ValuesOfEveryTypeSurviveCloseAndOpen) {
     PlayerPrefs::Open(file);
@@ -75,6 +75,22 @@ TEST_F(PlayerPrefsTest, ValuesOfEveryTypeSurviveCloseAndOpen) {
     EXPECT_EQ(PlayerPrefs::GetString("empty", "absent"), "");
     EXPECT_EQ(PlayerPrefs::GetFloat("tiny"), 1e-30f);
     EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(PlayerPrefsTest, DefaultPathIsAFileInTheUserDataFolder) {
+    const char* old = getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", folder.path().c_str(), 1);  // keep the real home folder out of it
+    fs::path path = PlayerPrefs::DefaultPath();
+    old ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+
+    EXPECT_EQ(path.filename(), "prefs.json");
+    EXPECT_TRUE(fs::is_directory(path.parent_path())) << path;
+    EXPECT_EQ(path.string().rfind(folder.path().string(), 0), 0u) << path;
+    PlayerPrefs::Open(path);
+    PlayerPrefs::SetInt("Launched", 1);
+    PlayerPrefs::Save();
+    EXPECT_TRUE(fs::exists(path));
 }
 
 TEST_F(PlayerPrefsTest, AbsentKeysReadAsTheGivenOrBuiltInDefault) {
@@ -195,7 +211,7 @@ TEST_F(PlayerPrefsTest, NonFiniteFloatsAreRefusedAndTheStoreStillSaves) {
     EXPECT_FALSE(PlayerPrefs::HasKey("Other"));
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
-    EXPECT_TRUE(logged.size() == 2u);
+    EXPECT_EQ(logged.size(), 2u) << "nothing else went wrong";
 }
 
 TEST_F(PlayerPrefsTest, TextThatIsNotUtf8DoesNotStopTheRestFromSaving) {
@@ -299,7 +315,8 @@ const BrokenFile kBrokenFiles[] = {
     {"JsonArray", [] { return std::string(R"([{"ints":{"Coins":300}}])"); }},
     {"JsonNumber", [] { return std::string("300"); }},
     {"TrailingGarbage", [] { return std::string(R"({"ints":{"Coins":300}} }})"); }},
-    {"Oversized", [] {
+    {"Oversized",
+     [] {
          std::string s = R"({"ints":{"Coins":300},"strings":{"pad":")";
          s.append(PlayerPrefs::kMaxFileBytes, 'x');
          return s + "\"}}";
@@ -308,7 +325,7 @@ const BrokenFile kBrokenFiles[] = {
 
 class BrokenPrefsFileTest : public PlayerPrefsTest,
                             public ::testing::WithParamInterface<std::tuple<BrokenFile, bool>> {
-protected:
+  protected:
     const BrokenFile& Broken() const { return std::get<0>(GetParam()); }
     bool WithBackup() const { return std::get<1>(GetParam()); }
 

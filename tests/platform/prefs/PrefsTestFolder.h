@@ -11,7 +11,7 @@
 #include <vector>
 
 class PrefsTestFolder {
-public:
+  public:
     PrefsTestFolder() {
         std::string pattern = ::testing::TempDir() + "gloop-prefs-XXXXXX";
         if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
@@ -42,6 +42,6 @@ public:
         return found;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
