@@ -422,9 +422,14 @@ TEST_F(PlayerPrefsTest, RepeatedBreakagesNeverOverwriteAnEarlierKeptFile) {
 
 namespace {
 
+// Sent once the child has loaded the store, so the random kill always lands in the write loop
+// however slow the child is to start (a sanitizer build forks slowly).
+constexpr int kReady = 0;
+
 // The child: counts up from the stored value, flushing each step before reporting it.
 [[noreturn]] void RunCounterWriter(const fs::path& file, int reportFd) {
     PlayerPrefs::Open(file);
+    if (write(reportFd, &kReady, sizeof kReady) != static_cast<ssize_t>(sizeof kReady)) _exit(4);
     int next = PlayerPrefs::GetInt("Counter", 0) + 1;
     for (int i = next; i < next + 1000000; ++i) {
         PlayerPrefs::SetInt("Counter", i);
@@ -435,7 +440,7 @@ namespace {
     _exit(0);
 }
 
-// The last whole value in the pipe, or -1 if the child reported nothing.
+// The last whole value in the pipe, or -1 if the child reported nothing after being ready.
 int LastReported(int fd) {
     int last = -1, value = 0;
     std::size_t have = 0;
@@ -472,6 +477,9 @@ TEST_F(PlayerPrefsTest, KilledWriterNeverLosesAFlushedValue) {
             RunCounterWriter(file, pipeFds[1]);
         }
         close(pipeFds[1]);
+        int ready = -1;
+        ASSERT_EQ(read(pipeFds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
+        ASSERT_EQ(ready, kReady);
         usleep(static_cast<useconds_t>(sleepMicros(rng)));
         kill(child, SIGKILL);
         int status = 0;
