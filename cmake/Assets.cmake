@@ -89,7 +89,7 @@ endforeach()
 # The names must match tools/soundgen/Clips.cpp (`soundgen --list`).
 set(GLOOP_SOUNDS
   Squish SquishWater SquishActivator SquishLotion SquishStir SquishColor SquishDecoration
-  Ting Click Coin Win Error Right Wrong Shutter Pop Whoosh Start Yay
+  Ting Click Coin Win Error Right Wrong Shutter Pop Whoosh Start Yay Sparkle
   Task1 Task2 Task3 Task4 Task5 Task6
   Music Rain Forest Waves Fire
   slime rain forest waves fire)

@@ -113,6 +113,12 @@ Clip Start() {
     });
 }
 
+Clip Sparkle() {
+    return OneShot(1.1f, [](Clip& c) {
+        for (int i = 0; i < 7; ++i) Bell(c, i * 0.06f, Midi(84.f + i * 2), 0.6f, 0.2f);
+    }, 0.5f);
+}
+
 // Six small "well done" jingles for the quest's task moments.
 Clip Task(int n) {
     return OneShot(1.f, [n](Clip& c) {
@@ -137,7 +143,7 @@ const std::map<std::string, Maker>& Table() {
         {"SquishColor", [] { return MakeSquish(SquishFlavour::Color, 6); }},
         {"SquishDecoration", [] { return MakeSquish(SquishFlavour::Decoration, 7); }},
         {"Ting", Ting}, {"Click", Click}, {"Coin", Coin}, {"Win", Win}, {"Error", Error}, {"Right", Right},
-        {"Wrong", Wrong}, {"Shutter", Shutter}, {"Pop", Pop}, {"Whoosh", Whoosh}, {"Start", Start}, {"Yay", Yay},
+        {"Wrong", Wrong}, {"Shutter", Shutter}, {"Pop", Pop}, {"Whoosh", Whoosh}, {"Start", Start}, {"Yay", Yay}, {"Sparkle", Sparkle},
         {"Task1", [] { return Task(1); }}, {"Task2", [] { return Task(2); }}, {"Task3", [] { return Task(3); }},
         {"Task4", [] { return Task(4); }}, {"Task5", [] { return Task(5); }}, {"Task6", [] { return Task(6); }},
         {"Music", MakeMusic},
