@@ -8,10 +8,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#if __has_include("platform/prefs/PlayerPrefs.h")
 #include "platform/prefs/PlayerPrefs.h"
-#define GLOOP_HAS_PREFS 1
-#endif
 
 World& TheWorld() {
     static World world;
@@ -142,9 +139,7 @@ void Engine::Frame() {
     ProcessDestroys();
     w.inEndOfFrame = false;
     w.inFrame = false;
-#ifdef GLOOP_HAS_PREFS
     PlayerPrefs::FlushIfDirty();
-#endif
     ApplyPendingSceneLoad();
     ++Time::frameCount;
     Time::timeSinceLevelLoad += Time::deltaTime;
