@@ -18,13 +18,18 @@ for d in Sprites Textures; do
   [ -d "$assets/$d" ] || { echo "$0: no $assets/$d: build the gloop_assets target first" >&2; exit 1; }
 done
 
+# Label with our own bundled font: ImageMagick's default font is often not installed.
+font="$assets/Fonts/Comfortaa-Bold.ttf"
+[ -f "$font" ] || font=/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
+
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 sheet() {  # sheet TITLE OUT FILES...
   local title=$1 dest=$2
   shift 2
-  montage "$@" -background '#FFF4FA' -fill '#4A2B4F' -pointsize 13 -label '%t' \
-    -geometry 150x150+6+6 -tile 10x -title "$title" "$dest"
+  # -label must come before the files it names
+  montage -font "$font" -background '#FFF4FA' -fill '#4A2B4F' -pointsize 13 -label '%t' "$@" \
+    -geometry 150x150+6+14 -tile 10x -title "$title" "$dest"
 }
 mapfile -t sprites < <(ls "$assets"/Sprites/*.png | sort -V)
 mapfile -t textures < <(ls "$assets"/Textures/*.png | sort -V)

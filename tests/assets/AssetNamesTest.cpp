@@ -45,20 +45,103 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& more) 
 // Sprites: the decoration pieces the slime wears, the interface art, the preset list's pictures.
 std::vector<std::string> SpriteNames() {
     std::vector<std::string> names = {
-        "Strawberry", "Turtle", "Unicorn", "Bunny", "Panda", "Spider", "LadyBug", "SnowMan", "Cat", "Bee",
-        "Owl", "Ghost", "CoffeeBean", "Cereal", "OmNom", "Penguin", "Duckling", "FriedEgg", "Carrot", "Lips",
-        "MermaidTail", "Eye", "Sun",
-        "Coin", "CoinBar", "Logo", "Hand", "Star", "StarEmpty", "Lock", "LevelBubble", "PageDot", "PageDotActive",
-        "Sparkle", "Confetti", "Heart", "Cloud", "Check", "TickMark", "TickMarkEmpty", "Right", "Wrong",
-        "CharacterHappy", "CharacterSad", "Panel", "PanelWide", "PanelSmall", "Ribbon", "ProgressFrame",
-        "ProgressFill", "Bowl", "StirStick", "BottleClearGlue", "BottleWhiteGlue", "BottleWater",
-        "BottleActivator", "BottleLotion", "BgMenu", "BgHub", "BgTable", "BgQuest",
-        "ButtonPlay", "ButtonHome", "ButtonSettings", "ButtonMusicOn", "ButtonMusicOff", "ButtonVibrationOn",
-        "ButtonVibrationOff", "ButtonClose", "ButtonBack", "ButtonOk", "ButtonNext", "ButtonPrev", "ButtonShop",
-        "ButtonRate", "ButtonCamera", "ButtonSave", "ButtonGallery", "ButtonVideo", "ButtonRefresh",
-        "ButtonRainbow", "RoundPink", "RoundMint", "RoundLavender", "RoundYellow", "RoundBlue", "PillPink",
-        "PillMint", "PillYellow", "PillLavender", "PillBlue", "ModeClassic", "ModeCreate", "ModeQuest",
-        "ModePainter", "ModeGuess", "ModePhoto",
+        "Strawberry",
+        "Turtle",
+        "Unicorn",
+        "Bunny",
+        "Panda",
+        "Spider",
+        "LadyBug",
+        "SnowMan",
+        "Cat",
+        "Bee",
+        "Owl",
+        "Ghost",
+        "CoffeeBean",
+        "Cereal",
+        "OmNom",
+        "Penguin",
+        "Duckling",
+        "FriedEgg",
+        "Carrot",
+        "Lips",
+        "MermaidTail",
+        "Eye",
+        "Sun",
+        "Coin",
+        "CoinBar",
+        "Logo",
+        "Hand",
+        "Star",
+        "StarEmpty",
+        "Lock",
+        "LevelBubble",
+        "PageDot",
+        "PageDotActive",
+        "Sparkle",
+        "Confetti",
+        "Heart",
+        "Cloud",
+        "Check",
+        "TickMark",
+        "TickMarkEmpty",
+        "Right",
+        "Wrong",
+        "CharacterHappy",
+        "CharacterSad",
+        "Panel",
+        "PanelWide",
+        "PanelSmall",
+        "Ribbon",
+        "ProgressFrame",
+        "ProgressFill",
+        "Bowl",
+        "StirStick",
+        "BottleClearGlue",
+        "BottleWhiteGlue",
+        "BottleWater",
+        "BottleActivator",
+        "BottleLotion",
+        "BgMenu",
+        "BgHub",
+        "BgTable",
+        "BgQuest",
+        "ButtonPlay",
+        "ButtonHome",
+        "ButtonSettings",
+        "ButtonMusicOn",
+        "ButtonMusicOff",
+        "ButtonVibrationOn",
+        "ButtonVibrationOff",
+        "ButtonClose",
+        "ButtonBack",
+        "ButtonOk",
+        "ButtonNext",
+        "ButtonPrev",
+        "ButtonShop",
+        "ButtonRate",
+        "ButtonCamera",
+        "ButtonSave",
+        "ButtonGallery",
+        "ButtonVideo",
+        "ButtonRefresh",
+        "ButtonRainbow",
+        "RoundPink",
+        "RoundMint",
+        "RoundLavender",
+        "RoundYellow",
+        "RoundBlue",
+        "PillPink",
+        "PillMint",
+        "PillYellow",
+        "PillLavender",
+        "PillBlue",
+        "ModeClassic",
+        "ModeCreate",
+        "ModeQuest",
+        "ModePainter",
+        "ModeGuess",
+        "ModePhoto",
     };
     Append(names, Numbered("img_eff", 0, 9));
     Append(names, Numbered("food", 0, 22));
@@ -83,15 +166,15 @@ struct SoundSpec {
 
 // Loops carry a length range: long enough not to sound repetitive, short enough to stay small.
 const SoundSpec kSounds[] = {
-    {"Squish", 1, 6},      {"SquishWater", 1, 6}, {"SquishActivator", 1, 6}, {"SquishLotion", 1, 6},
+    {"Squish", 1, 6},      {"SquishWater", 1, 6}, {"SquishActivator", 1, 6},  {"SquishLotion", 1, 6},
     {"SquishStir", 1, 6},  {"SquishColor", 1, 6}, {"SquishDecoration", 1, 6}, {"slime", 1, 6},
-    {"Music", 20, 60},     {"Rain", 8, 15},       {"Forest", 8, 15},         {"Waves", 8, 15},
-    {"Fire", 8, 15},       {"rain", 8, 15},       {"forest", 8, 15},         {"waves", 8, 15},
-    {"fire", 8, 15},       {"Ting", 0.05f, 3},    {"Click", 0.02f, 1},       {"Coin", 0.05f, 2},
-    {"Win", 0.2f, 4},      {"Error", 0.1f, 2},    {"Right", 0.1f, 2},        {"Wrong", 0.1f, 2},
-    {"Shutter", 0.05f, 2}, {"Pop", 0.02f, 1},     {"Whoosh", 0.1f, 2},       {"Start", 0.1f, 3},
-    {"Yay", 0.2f, 3},      {"Sparkle", 0.1f, 3},  {"Task1", 0.1f, 3},        {"Task2", 0.1f, 3},
-    {"Task3", 0.1f, 3},    {"Task4", 0.1f, 3},    {"Task5", 0.1f, 3},        {"Task6", 0.1f, 3},
+    {"Music", 20, 60},     {"Rain", 8, 15},       {"Forest", 8, 15},          {"Waves", 8, 15},
+    {"Fire", 8, 15},       {"rain", 8, 15},       {"forest", 8, 15},          {"waves", 8, 15},
+    {"fire", 8, 15},       {"Ting", 0.05f, 3},    {"Click", 0.02f, 1},        {"Coin", 0.05f, 2},
+    {"Win", 0.2f, 4},      {"Error", 0.1f, 2},    {"Right", 0.1f, 2},         {"Wrong", 0.1f, 2},
+    {"Shutter", 0.05f, 2}, {"Pop", 0.02f, 1},     {"Whoosh", 0.1f, 2},        {"Start", 0.1f, 3},
+    {"Yay", 0.2f, 3},      {"Sparkle", 0.1f, 3},  {"Task1", 0.1f, 3},         {"Task2", 0.1f, 3},
+    {"Task3", 0.1f, 3},    {"Task4", 0.1f, 3},    {"Task5", 0.1f, 3},         {"Task6", 0.1f, 3},
 };
 
 std::vector<unsigned char> ReadAll(const fs::path& p) {
@@ -102,7 +185,9 @@ std::vector<unsigned char> ReadAll(const fs::path& p) {
 uint32_t U32(const std::vector<unsigned char>& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
-uint16_t U16(const std::vector<unsigned char>& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
+uint16_t U16(const std::vector<unsigned char>& b, size_t at) {
+    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
 
 struct Wav {
     bool ok = false;
@@ -122,7 +207,8 @@ Wav ReadWav(const fs::path& p) {
     if (std::memcmp(b.data() + 36, "data", 4) != 0) return w.error = "no data chunk after fmt", w;
     w.rate = U32(b, 24);
     const uint32_t bytes = U32(b, 40);
-    if (bytes == 0 || bytes != b.size() - 44 || U32(b, 4) != b.size() - 8) return w.error = "sizes do not match", w;
+    if (bytes == 0 || bytes != b.size() - 44 || U32(b, 4) != b.size() - 8)
+        return w.error = "sizes do not match", w;
     if (w.rate != 44100 && w.rate != 22050) return w.error = "unexpected sample rate", w;
     w.seconds = static_cast<float>(bytes / 2) / w.rate;
     w.ok = true;

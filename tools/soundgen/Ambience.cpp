@@ -14,11 +14,18 @@ void NoiseBed(Clip& c, Random& rng, float cutoff, float gain, float (*shape)(flo
     for (float& s : bed) s = rng.Noise();
     CircularLowPass(bed, cutoff, c.rate);
     CircularLowPass(bed, cutoff, c.rate);
-    for (int i = 0; i < c.Size(); ++i) c.samples[i] += gain * 3.f * shape(static_cast<float>(i) / c.Size()) * bed[i];
+    for (int i = 0; i < c.Size(); ++i)
+        c.samples[i] += gain * 3.f * shape(static_cast<float>(i) / c.Size()) * bed[i];
 }
-float Flat(float) { return 1.f; }
-float TwoSwells(float p) { return 0.25f + 0.75f * std::pow(0.5f - 0.5f * std::cos(kTau * 2 * p), 1.5f); }
-float Breeze(float p) { return 0.6f + 0.4f * std::sin(kTau * p) * std::sin(kTau * 3 * p); }
+float Flat(float) {
+    return 1.f;
+}
+float TwoSwells(float p) {
+    return 0.25f + 0.75f * std::pow(0.5f - 0.5f * std::cos(kTau * 2 * p), 1.5f);
+}
+float Breeze(float p) {
+    return 0.6f + 0.4f * std::sin(kTau * p) * std::sin(kTau * 3 * p);
+}
 }  // namespace
 
 Clip MakeRain(unsigned seed) {
@@ -48,7 +55,8 @@ Clip MakeForest(unsigned seed) {
             for (long i = 0, n = static_cast<long>(dur * c.rate); i < n; ++i) {
                 const float k01 = static_cast<float>(i) / n;
                 ph += kTau * base * (1.f + 0.35f * std::sin(3.14159f * k01) - 0.2f * k01) / c.rate;
-                c.Add(static_cast<long>(t0 * c.rate) + i, 0.12f * std::sin(3.14159f * k01) * std::sin(ph), true);
+                c.Add(static_cast<long>(t0 * c.rate) + i, 0.12f * std::sin(3.14159f * k01) * std::sin(ph),
+                      true);
             }
         }
     }
@@ -69,7 +77,7 @@ Clip MakeFire(unsigned seed) {
     Clip c(10.f);
     Random rng(seed);
     NoiseBed(c, rng, 250.f, 0.9f, Breeze);  // the roar
-    for (int i = 0; i < 500; ++i)             // crackles, a few of them loud pops
+    for (int i = 0; i < 500; ++i)           // crackles, a few of them loud pops
         Tick(c, rng, rng.Uniform(0.f, c.Seconds()), rng.Uniform(800.f, 4000.f),
              rng.Uniform() < 0.1f ? 0.6f : rng.Uniform(0.05f, 0.2f), rng.Uniform(0.002f, 0.01f), true);
     c.Normalize(0.5f);

@@ -14,11 +14,11 @@ constexpr int kBars = 12;
 constexpr std::array<int, kBars> kRoots = {60, 67, 69, 65, 60, 67, 65, 67, 69, 65, 60, 67};
 
 // Eight eighth notes per bar; 0 is a rest.
-constexpr std::array<int, kBars * 8> kMelody = {
-    76, 0, 79, 0,  84, 79, 76, 0,  74, 0,  79, 0,  83, 79, 74, 0,  76, 0,  81, 0,  84, 81, 76, 0,
-    77, 0, 81, 0,  84, 0,  81, 79, 79, 76, 79, 84, 0,  79, 76, 74, 74, 79, 83, 79, 0,  74, 71, 74,
-    77, 81, 84, 81, 77, 0, 76, 77, 79, 0,  0,  0,  74, 76, 77, 79, 81, 0,  76, 0,  81, 84, 83, 81,
-    77, 0, 81, 0,  84, 81, 79, 77, 76, 79, 84, 79, 76, 79, 84, 86, 83, 0,  79, 0,  74, 0,  0,  0,
+constexpr std::array<int, kBars* 8> kMelody = {
+    76, 0,  79, 0,  84, 79, 76, 0,  74, 0,  79, 0,  83, 79, 74, 0,  76, 0,  81, 0,  84, 81, 76, 0,
+    77, 0,  81, 0,  84, 0,  81, 79, 79, 76, 79, 84, 0,  79, 76, 74, 74, 79, 83, 79, 0,  74, 71, 74,
+    77, 81, 84, 81, 77, 0,  76, 77, 79, 0,  0,  0,  74, 76, 77, 79, 81, 0,  76, 0,  81, 84, 83, 81,
+    77, 0,  81, 0,  84, 81, 79, 77, 76, 79, 84, 79, 76, 79, 84, 86, 83, 0,  79, 0,  74, 0,  0,  0,
 };
 
 // A soft chord: detuned sines with a slow swell, ringing over the bar line into the next bar.
@@ -63,7 +63,8 @@ Clip MakeMusic() {
         for (int k = 0; k < 8; ++k) {
             const float at = t0 + k * kBeat / 2;
             if (k % 2 == 1) Tick(c, rng, at, 7000.f, 0.08f, 0.015f, true);  // shaker on the off-beats
-            if (int m = kMelody[bar * 8 + k]; m > 0) Note(c, at, Midi(static_cast<float>(m)), 0.42f, 0.16f, 0.35f, true);
+            if (int m = kMelody[bar * 8 + k]; m > 0)
+                Note(c, at, Midi(static_cast<float>(m)), 0.42f, 0.16f, 0.35f, true);
         }
     }
     c.Normalize(0.55f);

@@ -14,13 +14,20 @@ struct Mix {
 
 Mix MixFor(SquishFlavour f) {
     switch (f) {
-        case SquishFlavour::Water: return {3.f, 14.f, 1.3f, 1.2f};
-        case SquishFlavour::Activator: return {4.f, 6.f, 1.1f, 1.3f};
-        case SquishFlavour::Lotion: return {4.f, 2.5f, 0.75f, 0.6f};
-        case SquishFlavour::Stir: return {2.f, 4.f, 0.9f, 0.9f};
-        case SquishFlavour::Color: return {4.f, 5.f, 1.f, 1.f};
-        case SquishFlavour::Decoration: return {4.f, 4.f, 1.f, 1.f};
-        case SquishFlavour::Plain: break;
+        case SquishFlavour::Water:
+            return {3.f, 14.f, 1.3f, 1.2f};
+        case SquishFlavour::Activator:
+            return {4.f, 6.f, 1.1f, 1.3f};
+        case SquishFlavour::Lotion:
+            return {4.f, 2.5f, 0.75f, 0.6f};
+        case SquishFlavour::Stir:
+            return {2.f, 4.f, 0.9f, 0.9f};
+        case SquishFlavour::Color:
+            return {4.f, 5.f, 1.f, 1.f};
+        case SquishFlavour::Decoration:
+            return {4.f, 4.f, 1.f, 1.f};
+        case SquishFlavour::Plain:
+            break;
     }
     return {4.5f, 6.f, 1.f, 1.f};
 }
@@ -30,7 +37,8 @@ void Wet(Clip& c, Random& rng, const Mix& m) {
     const float len = c.Seconds();
     for (int i = 0, n = static_cast<int>(m.squelches * len); i < n; ++i) {
         const float at = (i + rng.Uniform(-0.3f, 0.3f)) / m.squelches, dur = rng.Uniform(0.12f, 0.3f);
-        const float lo = rng.Uniform(180.f, 320.f) * m.pitch, hi = rng.Uniform(700.f, 1400.f) * m.pitch * m.brightness;
+        const float lo = rng.Uniform(180.f, 320.f) * m.pitch,
+                    hi = rng.Uniform(700.f, 1400.f) * m.pitch * m.brightness;
         const bool up = rng.Uniform() < 0.6f;
         Squelch(c, rng, at, dur, up ? lo : hi, up ? hi : lo, 0.9f, rng.Uniform(4.f, 9.f), true);
     }
@@ -48,7 +56,8 @@ void Swishes(Clip& c, Random& rng) {
 // Activator: a light fizz of tiny ticks.
 void Fizz(Clip& c, Random& rng) {
     for (int i = 0, n = static_cast<int>(90 * c.Seconds()); i < n; ++i)
-        Tick(c, rng, rng.Uniform(0.f, c.Seconds()), rng.Uniform(3000.f, 7000.f), rng.Uniform(0.05f, 0.15f), 0.003f, true);
+        Tick(c, rng, rng.Uniform(0.f, c.Seconds()), rng.Uniform(3000.f, 7000.f), rng.Uniform(0.05f, 0.15f),
+             0.003f, true);
 }
 
 // Colour: now and then a soft sparkle on top.
@@ -61,8 +70,8 @@ void Sparkles(Clip& c, Random& rng) {
 // Decoration: crunchy beads pressed into the slime.
 void Crunch(Clip& c, Random& rng) {
     for (int i = 0, n = static_cast<int>(35 * c.Seconds()); i < n; ++i)
-        Tick(c, rng, rng.Uniform(0.f, c.Seconds()), rng.Uniform(1200.f, 2600.f), rng.Uniform(0.15f, 0.35f), 0.008f,
-             true);
+        Tick(c, rng, rng.Uniform(0.f, c.Seconds()), rng.Uniform(1200.f, 2600.f), rng.Uniform(0.15f, 0.35f),
+             0.008f, true);
 }
 }  // namespace
 

@@ -5,7 +5,9 @@
 
 namespace {
 constexpr float kTau = 6.2831853f;
-long At(const Clip& c, float t) { return static_cast<long>(t * c.rate); }
+long At(const Clip& c, float t) {
+    return static_cast<long>(t * c.rate);
+}
 }  // namespace
 
 float Random::Uniform(float lo, float hi) {
@@ -15,8 +17,12 @@ float Random::Uniform(float lo, float hi) {
     return lo + (hi - lo) * ((w >> 8) / 16777216.f);
 }
 
-void LowPass::Set(float cutoff, int rate) { a_ = 1.f - std::exp(-kTau * cutoff / rate); }
-float LowPass::Step(float x) { return y_ += a_ * (x - y_); }
+void LowPass::Set(float cutoff, int rate) {
+    a_ = 1.f - std::exp(-kTau * cutoff / rate);
+}
+float LowPass::Step(float x) {
+    return y_ += a_ * (x - y_);
+}
 
 void BandPass::Set(float centre, float q, int rate) {
     f_ = 2.f * std::sin(3.14159265f * std::fmin(centre, rate * 0.22f) / rate);
@@ -37,14 +43,17 @@ void CircularLowPass(std::vector<float>& samples, float cutoff, int rate) {
     for (float& s : samples) s = lp.Step(s);
 }
 
-float Midi(float note) { return 440.f * std::pow(2.f, (note - 69.f) / 12.f); }
+float Midi(float note) {
+    return 440.f * std::pow(2.f, (note - 69.f) / 12.f);
+}
 
 void Note(Clip& c, float at, float hz, float seconds, float gain, float bright, bool wrap) {
     const long start = At(c, at), n = At(c, seconds);
     const float attack = 0.006f * c.rate;
     for (long i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / c.rate, ph = kTau * hz * t;
-        const float env = std::fmin(1.f, i / attack) * std::exp(-4.5f * t / seconds) * (1.f - static_cast<float>(i) / n);
+        const float env =
+            std::fmin(1.f, i / attack) * std::exp(-4.5f * t / seconds) * (1.f - static_cast<float>(i) / n);
         const float s = std::sin(ph) + bright * 0.5f * std::sin(2 * ph) + bright * 0.25f * std::sin(3 * ph);
         c.Add(start + i, gain * env * s, wrap);
     }
@@ -56,8 +65,10 @@ void Bell(Clip& c, float at, float hz, float seconds, float gain, bool wrap) {
     for (long i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / c.rate;
         float s = 0.f;
-        for (int k = 0; k < 4; ++k) s += amps[k] * std::exp(-t * (3.f + 4.f * k) / seconds) * std::sin(kTau * hz * ratios[k] * t);
-        c.Add(start + i, gain * s * std::fmin(1.f, i / (0.002f * c.rate)) * (1.f - static_cast<float>(i) / n), wrap);
+        for (int k = 0; k < 4; ++k)
+            s += amps[k] * std::exp(-t * (3.f + 4.f * k) / seconds) * std::sin(kTau * hz * ratios[k] * t);
+        c.Add(start + i, gain * s * std::fmin(1.f, i / (0.002f * c.rate)) * (1.f - static_cast<float>(i) / n),
+              wrap);
     }
 }
 
@@ -72,7 +83,8 @@ void Bubble(Clip& c, float at, float hz, float seconds, float gain, bool wrap) {
     }
 }
 
-void Squelch(Clip& c, Random& rng, float at, float seconds, float fromHz, float toHz, float gain, float q, bool wrap) {
+void Squelch(Clip& c, Random& rng, float at, float seconds, float fromHz, float toHz, float gain, float q,
+             bool wrap) {
     const long start = At(c, at), n = At(c, seconds);
     BandPass bp;
     for (long i = 0; i < n; ++i) {

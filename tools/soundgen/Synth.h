@@ -8,32 +8,32 @@
 #include "Wave.h"
 
 class Random {
-public:
+  public:
     explicit Random(uint32_t seed) : state_(seed * 747796405u + 2891336453u) {}
     float Uniform(float lo = 0.f, float hi = 1.f);
     float Noise() { return Uniform(-1.f, 1.f); }
 
-private:
+  private:
     uint32_t state_;
 };
 
 // One-pole low-pass; `Set` takes a cutoff in Hz.
 class LowPass {
-public:
+  public:
     void Set(float cutoff, int rate);
     float Step(float x);
 
-private:
+  private:
     float a_ = 1.f, y_ = 0.f;
 };
 
 // State-variable band-pass with a resonance control (q around 1..20).
 class BandPass {
-public:
+  public:
     void Set(float centre, float q, int rate);
     float Step(float x);
 
-private:
+  private:
     float f_ = 0.1f, damp_ = 1.f, low_ = 0.f, band_ = 0.f;
 };
 

@@ -16,21 +16,21 @@ using S = Style;
 
 // The thirty ready-made slimes of classic play: one of each look first, then colour variations.
 const std::array<Look, 30> kClassic = {{
-    {S::Jelly, 0xFFC2DD, 0xFF8FBF, 0xFFFFFF},     {S::Glitter, 0xCDB8F5, 0xFFD1F0, 0xB8F2FF},
-    {S::Pearl, 0xF7F1FF, 0xFFD6EC, 0xC9F2FF},     {S::Swirl, 0xFFB6D5, 0xA8F0D1, 0xFFF3A8},
-    {S::Dots, 0xFFF3A8, 0xFF9EC7, 0x9EDCFF},      {S::Stripes, 0xC8F5E4, 0xFFFFFF, 0xFF9EC7},
-    {S::Galaxy, 0x8E7CD8, 0x5FA8E0, 0xF38FD0},    {S::Marble, 0xFBF6FF, 0xC9A8F0, 0x9EDCFF},
-    {S::Cloud, 0xAEE2FF, 0xFFFFFF, 0xFFFFFF},     {S::Beads, 0xFFE0C2, 0xFFB3C7, 0xB8E8FF},
-    {S::Metallic, 0xE4D4FF, 0xFFD1F0, 0xFFFFFF},  {S::Sprinkles, 0xFFF0F6, 0xFF7FB0, 0x8FD3FF},
-    {S::Jelly, 0xB8F2E6, 0x7FE0C8, 0xFFFFFF},     {S::Glitter, 0xFFE58A, 0xFFB36B, 0xFFF7D6},
-    {S::Pearl, 0xFFE6F2, 0xFFC2DD, 0xD9C2FF},     {S::Swirl, 0xAEE2FF, 0xD9C2FF, 0xFFFFFF},
-    {S::Dots, 0xE8D9FF, 0xFFFFFF, 0xFFB6D5},      {S::Stripes, 0xFFD1E6, 0xFFF7FB, 0xC9A8F0},
-    {S::Galaxy, 0x6F86D8, 0xB07CD8, 0x7FE0E0},    {S::Marble, 0xFFF5E6, 0xFFB36B, 0xFF8FBF},
-    {S::Cloud, 0xFFC2DD, 0xFFFFFF, 0xFFFFFF},     {S::Beads, 0xDFF7E8, 0xA8F0D1, 0xFFE58A},
-    {S::Metallic, 0xFFE7A8, 0xFFF3D6, 0xFFFFFF},  {S::Sprinkles, 0xD6F0FF, 0xFF9EC7, 0xC9A8F0},
-    {S::Seeds, 0xFF9FB8, 0xFFF0A0, 0xFFFFFF},     {S::Swirl, 0xFFF3A8, 0xFFB6D5, 0xAEE2FF},
-    {S::Glitter, 0xB8F2E6, 0xAEE2FF, 0xFFE0F0},   {S::Cream, 0xFFF1E3, 0xFFC9A8, 0xFFFFFF},
-    {S::Ripple, 0xBFE9FF, 0xFFFFFF, 0xFFFFFF},    {S::Pearl, 0xE3FFF4, 0xB8F2E6, 0xFFE58A},
+    {S::Jelly, 0xFFC2DD, 0xFF8FBF, 0xFFFFFF},    {S::Glitter, 0xCDB8F5, 0xFFD1F0, 0xB8F2FF},
+    {S::Pearl, 0xF7F1FF, 0xFFD6EC, 0xC9F2FF},    {S::Swirl, 0xFFB6D5, 0xA8F0D1, 0xFFF3A8},
+    {S::Dots, 0xFFF3A8, 0xFF9EC7, 0x9EDCFF},     {S::Stripes, 0xC8F5E4, 0xFFFFFF, 0xFF9EC7},
+    {S::Galaxy, 0x8E7CD8, 0x5FA8E0, 0xF38FD0},   {S::Marble, 0xFBF6FF, 0xC9A8F0, 0x9EDCFF},
+    {S::Cloud, 0xAEE2FF, 0xFFFFFF, 0xFFFFFF},    {S::Beads, 0xFFE0C2, 0xFFB3C7, 0xB8E8FF},
+    {S::Metallic, 0xE4D4FF, 0xFFD1F0, 0xFFFFFF}, {S::Sprinkles, 0xFFF0F6, 0xFF7FB0, 0x8FD3FF},
+    {S::Jelly, 0xB8F2E6, 0x7FE0C8, 0xFFFFFF},    {S::Glitter, 0xFFE58A, 0xFFB36B, 0xFFF7D6},
+    {S::Pearl, 0xFFE6F2, 0xFFC2DD, 0xD9C2FF},    {S::Swirl, 0xAEE2FF, 0xD9C2FF, 0xFFFFFF},
+    {S::Dots, 0xE8D9FF, 0xFFFFFF, 0xFFB6D5},     {S::Stripes, 0xFFD1E6, 0xFFF7FB, 0xC9A8F0},
+    {S::Galaxy, 0x6F86D8, 0xB07CD8, 0x7FE0E0},   {S::Marble, 0xFFF5E6, 0xFFB36B, 0xFF8FBF},
+    {S::Cloud, 0xFFC2DD, 0xFFFFFF, 0xFFFFFF},    {S::Beads, 0xDFF7E8, 0xA8F0D1, 0xFFE58A},
+    {S::Metallic, 0xFFE7A8, 0xFFF3D6, 0xFFFFFF}, {S::Sprinkles, 0xD6F0FF, 0xFF9EC7, 0xC9A8F0},
+    {S::Seeds, 0xFF9FB8, 0xFFF0A0, 0xFFFFFF},    {S::Swirl, 0xFFF3A8, 0xFFB6D5, 0xAEE2FF},
+    {S::Glitter, 0xB8F2E6, 0xAEE2FF, 0xFFE0F0},  {S::Cream, 0xFFF1E3, 0xFFC9A8, 0xFFFFFF},
+    {S::Ripple, 0xBFE9FF, 0xFFFFFF, 0xFFFFFF},   {S::Pearl, 0xE3FFF4, 0xB8F2E6, 0xFFE58A},
 }};
 
 // The twenty quest slimes. Levels 11 to 20 are tinted by their level colour in the game, so they
@@ -67,8 +67,9 @@ const std::array<Look, 23> kPreset = {{
 // The colour items' palette (index 1..19; 0 and 20 show white). Kept in step with the game's
 // own palette table so an item's texture matches the colour its finger paints.
 const std::array<unsigned, 21> kColorItems = {
-    0xFFFFFF, 0x6F00F8, 0x02E201, 0x0007F8, 0x602A00, 0xFFFFFF, 0xFFA2C0, 0xF30000, 0x1D3A00, 0x410C05, 0x000000,
-    0xFF4300, 0xF0FF00, 0x45B6F8, 0xF6FFD7, 0x230448, 0x6DB1C5, 0x6DC596, 0xB08ECC, 0x00FFF0, 0xFFFFFF,
+    0xFFFFFF, 0x6F00F8, 0x02E201, 0x0007F8, 0x602A00, 0xFFFFFF, 0xFFA2C0,
+    0xF30000, 0x1D3A00, 0x410C05, 0x000000, 0xFF4300, 0xF0FF00, 0x45B6F8,
+    0xF6FFD7, 0x230448, 0x6DB1C5, 0x6DC596, 0xB08ECC, 0x00FFF0, 0xFFFFFF,
 };
 
 struct Named {
@@ -109,8 +110,10 @@ std::optional<Entry> Lookup(const std::string& name) {
     if (int n = Numbered(name, "Classic", 1, 30); n > 0) return SlimeEntry(kClassic[n - 1], 100 + n);
     if (int n = Numbered(name, "Quest", 1, 20); n > 0) return SlimeEntry(kQuest[n - 1], 200 + n);
     if (int n = Numbered(name, "Color", 0, 20); n >= 0) {
-        const unsigned c = kColorItems[n];
-        return SlimeEntry({S::Jelly, c, c, 0xFFFFFF, 0.35f}, 300 + n);
+        // Softened a touch towards white, so even the strongest palette colours read as jelly.
+        Entry e = SlimeEntry({S::Jelly, kColorItems[n], kColorItems[n], 0xFFFFFF, 0.8f}, 300 + n);
+        e.recipe.base = Lighten(e.recipe.base, 0.12f);
+        return e;
     }
     if (int n = Numbered(name, "", 0, 22); n >= 0) return SlimeEntry(kPreset[n], 400 + n);
     if (int n = Numbered(name, "effect", 0, kEffectCount - 1); n >= 0) {

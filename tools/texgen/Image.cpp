@@ -8,14 +8,20 @@
 #include <stb_image_write.h>
 
 namespace {
-float Clamp01(float v) { return std::min(1.f, std::max(0.f, v)); }
+float Clamp01(float v) {
+    return std::min(1.f, std::max(0.f, v));
+}
 }  // namespace
 
 Rgb Mix(const Rgb& a, const Rgb& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-Rgb Scale(const Rgb& c, float k) { return {c.r * k, c.g * k, c.b * k}; }
-Rgb Lighten(const Rgb& c, float t) { return Mix(c, Rgb{1.f, 1.f, 1.f}, t); }
+Rgb Scale(const Rgb& c, float k) {
+    return {c.r * k, c.g * k, c.b * k};
+}
+Rgb Lighten(const Rgb& c, float t) {
+    return Mix(c, Rgb{1.f, 1.f, 1.f}, t);
+}
 Rgb FromHex(unsigned hex) {
     return {((hex >> 16) & 255) / 255.f, ((hex >> 8) & 255) / 255.f, (hex & 255) / 255.f};
 }
@@ -48,7 +54,9 @@ Rgb Image::Get(int x, int y) const {
     return {px_[i], px_[i + 1], px_[i + 2]};
 }
 
-float Image::Alpha(int x, int y) const { return px_[Index(x, y) + 3]; }
+float Image::Alpha(int x, int y) const {
+    return px_[Index(x, y) + 3];
+}
 
 void Image::Set(int x, int y, const Rgb& c, float alpha) {
     const int i = Index(x, y);
@@ -72,8 +80,10 @@ void Image::Blend(int x, int y, const Rgb& c, float a) {
 }
 
 void Image::Disc(float cx, float cy, float radius, const Rgb& c, float opacity) {
-    const int x0 = static_cast<int>(std::floor(cx - radius - 1)), x1 = static_cast<int>(std::ceil(cx + radius + 1));
-    const int y0 = static_cast<int>(std::floor(cy - radius - 1)), y1 = static_cast<int>(std::ceil(cy + radius + 1));
+    const int x0 = static_cast<int>(std::floor(cx - radius - 1)),
+              x1 = static_cast<int>(std::ceil(cx + radius + 1));
+    const int y0 = static_cast<int>(std::floor(cy - radius - 1)),
+              y1 = static_cast<int>(std::ceil(cy + radius + 1));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
@@ -82,7 +92,8 @@ void Image::Disc(float cx, float cy, float radius, const Rgb& c, float opacity) 
             if (cover <= 0.f) continue;
             // A little 3D: lighter towards the top-left, darker at the lower-right rim.
             const float shade = 1.f + 0.18f * (-(dx + dy) / (radius * 1.414f + 1e-3f));
-            Blend(x, y, Rgb{Clamp01(c.r * shade), Clamp01(c.g * shade), Clamp01(c.b * shade)}, cover * opacity);
+            Blend(x, y, Rgb{Clamp01(c.r * shade), Clamp01(c.g * shade), Clamp01(c.b * shade)},
+                  cover * opacity);
         }
 }
 

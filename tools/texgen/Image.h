@@ -15,7 +15,7 @@ Rgb FromHex(unsigned hex);
 Rgb HueShift(const Rgb& c, float degrees);
 
 class Image {
-public:
+  public:
     Image(int width, int height, Rgb fill = {}, float alpha = 1.f);
 
     int Width() const { return width_; }
@@ -30,7 +30,7 @@ public:
     // Writes the picture; channels 3 drops alpha (slime textures), 4 keeps it (sprites).
     bool SavePng(const std::string& path, int channels) const;
 
-private:
+  private:
     int Index(int x, int y) const;
     int width_, height_;
     std::vector<float> px_;  // r, g, b, a per pixel

@@ -9,7 +9,9 @@ uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
 }
-float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
 }  // namespace
 
 Noise::Noise(uint32_t seed) : seed_(seed) {}
@@ -57,6 +59,10 @@ uint32_t Rng::Next() {
     return state_;
 }
 
-float Rng::Uniform(float lo, float hi) { return lo + (hi - lo) * ((Next() >> 8) / 16777216.f); }
+float Rng::Uniform(float lo, float hi) {
+    return lo + (hi - lo) * ((Next() >> 8) / 16777216.f);
+}
 
-int Rng::Int(int lo, int hi) { return hi <= lo ? lo : lo + static_cast<int>(Next() % (hi - lo)); }
+int Rng::Int(int lo, int hi) {
+    return hi <= lo ? lo : lo + static_cast<int>(Next() % (hi - lo));
+}

@@ -12,7 +12,9 @@ using Sdf = std::function<float(float, float)>;
 const Rgb kPlum = FromHex(0x4A2B4F);
 const Rgb kWhite{1.f, 1.f, 1.f};
 
-float Cover(float d, float pixel) { return std::clamp(0.5f - d / pixel, 0.f, 1.f); }
+float Cover(float d, float pixel) {
+    return std::clamp(0.5f - d / pixel, 0.f, 1.f);
+}
 
 struct Frame {
     int n;
@@ -57,16 +59,26 @@ struct EffectDef {
 EffectDef Effect(int index) {
     using namespace shapes;
     switch (index) {
-        case 0: return {[](float x, float y) { return Heart(x, y); }, 0xFF9EC7};
-        case 1: return {[](float x, float y) { return Star(x, y + 0.05f, 0.98f, 0.45f, 5); }, 0xFFE066};
-        case 2: return {[](float x, float y) { return Star(x, y, 1.0f, 0.24f, 4); }, 0xD9C2FF};
-        case 3: return {[](float x, float y) { return Circle(x, y, 0.85f); }, 0xBDF3FF};
-        case 4: return {[](float x, float y) { return Flower(x, y); }, 0xA8F0D1};
-        case 5: return {[](float x, float y) { return Moon(x, y); }, 0xFFE58A};
-        case 6: return {[](float x, float y) { return Drop(x, y); }, 0xAEE2FF};
-        case 7: return {[](float x, float y) { return Diamond(x, y); }, 0x9EEFE6};
-        case 8: return {[](float x, float y) { return Ring(x, y, 0.62f, 0.27f); }, 0xFFC9A8};
-        default: return {[](float x, float y) { return Cloud(x, y); }, 0xF4F0FF};
+        case 0:
+            return {[](float x, float y) { return Heart(x, y); }, 0xFF9EC7};
+        case 1:
+            return {[](float x, float y) { return Star(x, y + 0.05f, 0.98f, 0.45f, 5); }, 0xFFE066};
+        case 2:
+            return {[](float x, float y) { return Star(x, y, 1.0f, 0.24f, 4); }, 0xD9C2FF};
+        case 3:
+            return {[](float x, float y) { return Circle(x, y, 0.85f); }, 0xBDF3FF};
+        case 4:
+            return {[](float x, float y) { return Flower(x, y); }, 0xA8F0D1};
+        case 5:
+            return {[](float x, float y) { return Moon(x, y); }, 0xFFE58A};
+        case 6:
+            return {[](float x, float y) { return Drop(x, y); }, 0xAEE2FF};
+        case 7:
+            return {[](float x, float y) { return Diamond(x, y); }, 0x9EEFE6};
+        case 8:
+            return {[](float x, float y) { return Ring(x, y, 0.62f, 0.27f); }, 0xFFC9A8};
+        default:
+            return {[](float x, float y) { return Cloud(x, y); }, 0xF4F0FF};
     }
 }
 
@@ -94,7 +106,8 @@ Sdf FoodShape(int shape) {
 
 Rgb Sample(const Image& tex, float sx, float sy) {
     const int n = tex.Width();
-    const int x = static_cast<int>((sx * 0.5f + 0.5f) * n * 0.7f), y = static_cast<int>((sy * 0.5f + 0.5f) * n * 0.7f);
+    const int x = static_cast<int>((sx * 0.5f + 0.5f) * n * 0.7f),
+              y = static_cast<int>((sy * 0.5f + 0.5f) * n * 0.7f);
     return tex.Get(x, y);
 }
 }  // namespace
@@ -102,19 +115,21 @@ Rgb Sample(const Image& tex, float sx, float sy) {
 void PaintEffectPiece(Image& img, int index) {
     const EffectDef def = Effect(index);
     const Rgb colour = FromHex(def.colour);
-    DrawShape(img, def.sdf, [&](float, float sy) { return Mix(Lighten(colour, 0.35f), colour, sy * 0.5f + 0.5f); },
-              0.075f);
+    DrawShape(
+        img, def.sdf, [&](float, float sy) { return Mix(Lighten(colour, 0.35f), colour, sy * 0.5f + 0.5f); },
+        0.075f);
 }
 
 void PaintFoodThumb(Image& img, const Image& texture, int shape) {
     const Sdf sdf = FoodShape(shape);
     const bool macaron = ((shape % 6) + 6) % 6 == 2;
-    DrawShape(img, sdf,
-              [&](float sx, float sy) {
-                  // The macaron gets a cream filling band through the middle.
-                  if (macaron && std::fabs(sy) < 0.13f) return FromHex(0xFFF6EA);
-                  if (macaron && std::fabs(sy) < 0.16f) return kPlum;
-                  return Sample(texture, sx, sy);
-              },
-              0.07f);
+    DrawShape(
+        img, sdf,
+        [&](float sx, float sy) {
+            // The macaron gets a cream filling band through the middle.
+            if (macaron && std::fabs(sy) < 0.13f) return FromHex(0xFFF6EA);
+            if (macaron && std::fabs(sy) < 0.16f) return kPlum;
+            return Sample(texture, sx, sy);
+        },
+        0.07f);
 }

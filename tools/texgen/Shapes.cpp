@@ -6,12 +6,18 @@
 namespace shapes {
 namespace {
 constexpr float kPi = 3.14159265f;
-float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+float Length(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
 }  // namespace
 
-float Circle(float x, float y, float r) { return Length(x, y) - r; }
+float Circle(float x, float y, float r) {
+    return Length(x, y) - r;
+}
 
-float Ring(float x, float y, float r, float thickness) { return std::fabs(Length(x, y) - r) - thickness; }
+float Ring(float x, float y, float r, float thickness) {
+    return std::fabs(Length(x, y) - r) - thickness;
+}
 
 float Ellipse(float x, float y, float rx, float ry) {
     const float k = Length(x / rx, y / ry);
@@ -49,7 +55,9 @@ float Flower(float x, float y) {
     return d;
 }
 
-float Moon(float x, float y) { return Subtract(Circle(x, y, 0.85f), Circle(x - 0.42f, y - 0.22f, 0.72f)); }
+float Moon(float x, float y) {
+    return Subtract(Circle(x, y, 0.85f), Circle(x - 0.42f, y - 0.22f, 0.72f));
+}
 
 float Drop(float x, float y) {
     const float body = Circle(x, y - 0.25f, 0.62f);
@@ -59,7 +67,9 @@ float Drop(float x, float y) {
     return std::min(body, std::max(cone, std::max(-0.95f - y, y - 0.25f)));
 }
 
-float Diamond(float x, float y) { return (std::fabs(x) * 1.25f + std::fabs(y) - 0.95f) * 0.62f; }
+float Diamond(float x, float y) {
+    return (std::fabs(x) * 1.25f + std::fabs(y) - 0.95f) * 0.62f;
+}
 
 float Capsule(float x, float y, float ax, float ay, float bx, float by, float r) {
     const float pax = x - ax, pay = y - ay, bax = bx - ax, bay = by - ay;
@@ -67,6 +77,10 @@ float Capsule(float x, float y, float ax, float ay, float bx, float by, float r)
     return Length(pax - bax * h, pay - bay * h) - r;
 }
 
-float Union(float a, float b) { return std::min(a, b); }
-float Subtract(float a, float b) { return std::max(a, -b); }
+float Union(float a, float b) {
+    return std::min(a, b);
+}
+float Subtract(float a, float b) {
+    return std::max(a, -b);
+}
 }  // namespace shapes

@@ -55,8 +55,8 @@ void Bubble(Ctx& c, float cx, float cy, float rad) {
             const float inside = std::clamp(rad - d + 0.5f, 0.f, 1.f);
             if (inside <= 0.f) continue;
             const float rim = std::exp(-std::pow((d - rad * 0.88f) / (rad * 0.1f + 0.6f), 2.f));
-            c.img.Blend(x, y, Lighten(c.r.base, 0.45f), inside * 0.28f);
-            c.img.Blend(x, y, Scale(c.r.base, 0.78f), inside * rim * 0.35f);
+            c.img.Blend(x, y, Lighten(c.r.base, 0.45f), inside * 0.3f);
+            c.img.Blend(x, y, Scale(c.r.base, 0.7f), inside * rim * 0.45f);
         }
     c.img.Disc(cx - rad * 0.38f, cy - rad * 0.38f, std::max(0.8f, rad * 0.22f), kWhite, 0.75f);
 }
@@ -81,8 +81,9 @@ void Glint(Ctx& c, float cx, float cy, float len, const Rgb& col) {
 void Glitter(Ctx& c) {
     Base(c);
     for (int i = 0, k = Count(c, 14000); i < k; ++i) {
-        const Rgb col = Lighten(HueShift(c.rng.Uniform() < 0.5f ? c.r.accent : c.r.accent2, c.rng.Uniform(-50, 50)),
-                                c.rng.Uniform(0.f, 0.6f));
+        const Rgb col =
+            Lighten(HueShift(c.rng.Uniform() < 0.5f ? c.r.accent : c.r.accent2, c.rng.Uniform(-50, 50)),
+                    c.rng.Uniform(0.f, 0.6f));
         c.img.Disc(c.rng.Uniform(0, c.n), c.rng.Uniform(0, c.n), c.rng.Uniform(0.6f, 1.7f), col, 0.9f);
     }
     for (int i = 0, k = Count(c, 110); i < k; ++i)
@@ -223,7 +224,8 @@ void Seeds(Ctx& c) {
             const float cy = (gy + 0.5f) * cell + c.rng.Uniform(-0.15f, 0.15f) * cell;
             c.img.Disc(cx, cy + 1.5f, cell * 0.13f, Scale(c.r.base, 0.8f), 0.5f);
             for (int y = static_cast<int>(cy - cell * 0.3f); y <= static_cast<int>(cy + cell * 0.3f); ++y)
-                for (int x = static_cast<int>(cx - cell * 0.3f); x <= static_cast<int>(cx + cell * 0.3f); ++x) {
+                for (int x = static_cast<int>(cx - cell * 0.3f); x <= static_cast<int>(cx + cell * 0.3f);
+                     ++x) {
                     const float d = shapes::Ellipse(x + 0.5f - cx, y + 0.5f - cy, cell * 0.07f, cell * 0.11f);
                     c.img.Blend(x, y, c.r.accent, std::clamp(0.5f - d, 0.f, 1.f));
                 }
@@ -263,22 +265,54 @@ void Finish(Ctx& c) {
 void PaintSlime(Image& img, const Recipe& recipe) {
     Ctx c{img, recipe, Noise(recipe.seed), Rng(recipe.seed ^ 0xA5A5u), img.Width()};
     switch (recipe.style) {
-        case Style::Jelly: Jelly(c); break;
-        case Style::Glitter: Glitter(c); break;
-        case Style::Pearl: Pearl(c); break;
-        case Style::Swirl: Swirl(c); break;
-        case Style::Dots: Dots(c); break;
-        case Style::Stripes: Stripes(c); break;
-        case Style::Galaxy: Galaxy(c); break;
-        case Style::Marble: Marble(c); break;
-        case Style::Cloud: Cloud(c); break;
-        case Style::Beads: Beads(c); break;
-        case Style::Metallic: Metallic(c); break;
-        case Style::Sprinkles: Sprinkles(c); break;
-        case Style::Seeds: Seeds(c); break;
-        case Style::Ripple: Ripple(c); break;
-        case Style::Cream: Cream(c); break;
-        case Style::Plain: Base(c, 0.6f); break;
+        case Style::Jelly:
+            Jelly(c);
+            break;
+        case Style::Glitter:
+            Glitter(c);
+            break;
+        case Style::Pearl:
+            Pearl(c);
+            break;
+        case Style::Swirl:
+            Swirl(c);
+            break;
+        case Style::Dots:
+            Dots(c);
+            break;
+        case Style::Stripes:
+            Stripes(c);
+            break;
+        case Style::Galaxy:
+            Galaxy(c);
+            break;
+        case Style::Marble:
+            Marble(c);
+            break;
+        case Style::Cloud:
+            Cloud(c);
+            break;
+        case Style::Beads:
+            Beads(c);
+            break;
+        case Style::Metallic:
+            Metallic(c);
+            break;
+        case Style::Sprinkles:
+            Sprinkles(c);
+            break;
+        case Style::Seeds:
+            Seeds(c);
+            break;
+        case Style::Ripple:
+            Ripple(c);
+            break;
+        case Style::Cream:
+            Cream(c);
+            break;
+        case Style::Plain:
+            Base(c, 0.6f);
+            break;
     }
     Finish(c);
 }

@@ -23,7 +23,8 @@ Image Make(const Entry& e) {
             PaintFoodThumb(img, tex, e.index);
             return img;
         }
-        case Kind::Slime: break;
+        case Kind::Slime:
+            break;
     }
     Image img(e.size, e.size);
     PaintSlime(img, e.recipe);
