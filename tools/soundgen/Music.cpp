@@ -62,7 +62,7 @@ Clip MakeMusic() {
         Kick(c, t0 + 2 * kBeat);
         for (int k = 0; k < 8; ++k) {
             const float at = t0 + k * kBeat / 2;
-            if (k % 2 == 1) Tick(c, rng, at, 7000.f, 0.08f, 0.015f, true);  // shaker on the off-beats
+            if (k % 2 == 1) Tick(c, rng, at, 6000.f, 0.035f, 0.012f, true);  // shaker on the off-beats
             if (int m = kMelody[bar * 8 + k]; m > 0)
                 Note(c, at, Midi(static_cast<float>(m)), 0.42f, 0.16f, 0.35f, true);
         }

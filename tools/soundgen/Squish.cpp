@@ -36,7 +36,7 @@ Mix MixFor(SquishFlavour f) {
 void Wet(Clip& c, Random& rng, const Mix& m) {
     const float len = c.Seconds();
     for (int i = 0, n = static_cast<int>(m.squelches * len); i < n; ++i) {
-        const float at = (i + rng.Uniform(-0.3f, 0.3f)) / m.squelches, dur = rng.Uniform(0.12f, 0.3f);
+        const float at = (i + rng.Uniform(-0.3f, 0.3f)) / m.squelches, dur = rng.Uniform(0.2f, 0.42f);
         const float lo = rng.Uniform(180.f, 320.f) * m.pitch,
                     hi = rng.Uniform(700.f, 1400.f) * m.pitch * m.brightness;
         const bool up = rng.Uniform() < 0.6f;
@@ -84,10 +84,13 @@ Clip MakeSquish(SquishFlavour flavour, unsigned seed) {
     if (flavour == SquishFlavour::Activator) Fizz(c, rng);
     if (flavour == SquishFlavour::Color) Sparkles(c, rng);
     if (flavour == SquishFlavour::Decoration) Crunch(c, rng);
-    if (flavour == SquishFlavour::Lotion) {  // creamy: roll off the top
-        CircularLowPass(c.samples, 1800.f, c.rate);
-        CircularLowPass(c.samples, 1800.f, c.rate);
-    }
+    // Roll off the hiss so the loop sounds wet rather than noisy; lotion is creamier still,
+    // activator keeps its fizz.
+    const float cutoff = flavour == SquishFlavour::Lotion      ? 1800.f
+                         : flavour == SquishFlavour::Activator ? 7000.f
+                                                               : 4500.f;
+    CircularLowPass(c.samples, cutoff, c.rate);
+    CircularLowPass(c.samples, cutoff, c.rate);
     c.Normalize(0.6f);
     return c;
 }
