@@ -1,0 +1,51 @@
+#pragma once
+// The sound service: the background music and the numbered game sounds that every scene plays by
+// index (its "game sound number"). The first one created serves the whole run; a scene-placed copy
+// removes itself. The music setting acts on the music only: game sounds are never muted by it.
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+class AudioSource;
+
+class SoundController : public Component {
+  public:
+    // Names for sound roles; the sounds themselves are addressed by number.
+    enum class mySounds {
+        kamazing = 1,
+        kgood = 2,
+        kthatsGreat1 = 3,
+        kthatsGreat2 = 4,
+        kbuttonClick = 5,
+        ktaskSound = 6,
+        kyeeWithClapping = 7
+    };
+    // The numbers the game uses go up to 47.
+    static constexpr int kMinGameSounds = 48;
+
+    static inline Ref<SoundController> instance;
+    static SoundController* Instance() { return instance.get(); }
+
+    // Its audio source plays the background music.
+    Ref<GameObject> BgSound;
+    // One object with one audio source per game sound number.
+    std::vector<Ref<GameObject>> GameSounds;
+
+    void Awake() override;
+
+    void MuteOn_BgSound();
+    void Muteoff_BgSound();
+    // One of the task sounds 28, 32 and 22, each a third of the time.
+    void PlayTaskSoundRadomly();
+
+    // Starts game sound `n` from its beginning. A number past the list fails this call only.
+    void PlayGameSound(int n);
+    // Game sound `n` through the live service; nothing when there is none (a scene tried alone).
+    static void Play(int n);
+
+    AudioSource* MusicSource() const;
+    AudioSource* GameSoundSource(int n) const;
+};
