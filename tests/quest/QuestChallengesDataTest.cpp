@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "quest/QuestChallengesData.h"
+#include "quest/QuestDataPrefab.h"
 #include "quest/QuestLevelCatalogue.h"
 #include "state/GameManager.h"
 #include "support/EngineFixture.h"
@@ -228,6 +229,22 @@ TEST(QuestLevelCatalogueTest, OnlyLevelsElevenToTwentyCarryATint) {
     EXPECT_EQ(thirteen.Slime_ID, "Color19");
     EXPECT_EQ(thirteen.Slime_Color, (Color{0.f, 1.f, 0xF0 / 255.f, 1.f}));
     EXPECT_FALSE(QuestChallengesData::IsTinted(0) || QuestChallengesData::IsTinted(21));
+}
+
+TEST_F(QuestChallengesDataTest, ThePlacedHolderCarriesTwentyRecordsWithTheirPictures) {
+    PlayerPrefs::Open(store);
+    GameObject* root = QuestChallengesDataPrefab();
+    auto* data = root->GetComponent<QuestChallengesData>();
+    ASSERT_EQ(QuestChallengesData::instance.get(), data);
+    ASSERT_EQ(data->QuestLevelData.size(), 20u);
+    for (int level = 1; level <= 20; ++level) {
+        const auto& r = data->QuestLevelData[level - 1];
+        EXPECT_EQ(r.Slime_ID, QuestLevelCatalogue::Record(level).Slime_ID);
+        ASSERT_NE(r.SlimeTexture, nullptr) << "level " << level;
+        EXPECT_GT(r.SlimeTexture->width(), 0);
+        EXPECT_NE(r.DecorationTexture, nullptr) << "level " << level;
+    }
+    EXPECT_EQ(root->scene(), &Engine::PersistentScene());
 }
 
 }  // namespace

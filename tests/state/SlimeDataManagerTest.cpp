@@ -200,6 +200,14 @@ TEST_F(SlimeDataManagerTest, AnUninstalledRouteIsLoggedOnceAndTheRestOfTheCallGo
     EXPECT_EQ(LoggedCount("quest colour pick"), 1);
 }
 
+TEST_F(SlimeDataManagerTest, ChangeSlimeTextureSetsTheSlimeMaterialsMainTexture) {
+    auto tex = std::make_shared<Texture>(2, 2);
+    holder->ChangeSlimeTexture(tex);
+    EXPECT_EQ(slime->GetComponent<Renderer>()->material->mainTexture, tex);
+    holder->CurrentSlime = controller;  // an object without a renderer
+    EXPECT_THROW(holder->ChangeSlimeTexture(tex), NullReferenceError);
+}
+
 TEST_F(SlimeDataManagerTest, TheLastHolderCreatedIsTheInstanceUntilItsSceneGoes) {
     EXPECT_EQ(SlimeDataManager::instance.get(), holder);
     auto* second = GameObject::Create("Second")->AddComponent<SlimeDataManager>();
