@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/device/Vibration.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "quest/QuestChallengesData.h"
 #include "quest/QuestDataPrefab.h"
@@ -245,6 +247,23 @@ TEST_F(QuestChallengesDataTest, ThePlacedHolderCarriesTwentyRecordsWithTheirPict
         EXPECT_NE(r.DecorationTexture, nullptr) << "level " << level;
     }
     EXPECT_EQ(root->scene(), &Engine::PersistentScene());
+}
+
+TEST_F(QuestChallengesDataTest, TheVibrationPatternIsTwoBurstsOfThirtyFourPulses) {
+    PlayerPrefs::Open(store);
+    auto* data = HolderWithCatalogue();
+    Vibration::ResetCount();
+    data->StartVibration();
+    // Pulses 0.03 s apart: at 60 frames a second each wait lasts two frames.
+    std::vector<long long> pulseFrames;
+    for (int f = 0; f < 400; ++f) {
+        const long long before = Vibration::PulseCount();
+        Engine::Frame();
+        for (long long p = before; p < Vibration::PulseCount(); ++p) pulseFrames.push_back(Time::frameCount);
+    }
+    ASSERT_EQ(Vibration::PulseCount(), 68);
+    // The second burst starts after the first burst's last wait and the 0.4 s pause (24 frames).
+    EXPECT_EQ(pulseFrames[34] - pulseFrames[32], 2 + 2 + 24);
 }
 
 }  // namespace
