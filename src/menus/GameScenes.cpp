@@ -2,7 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/RenderDemoScene.h"
 
 void RegisterGameScenes() {
-    SceneManager::Register("Demo", [] { GameObject::Create("Demo"); });
+    SceneManager::Register("Demo", [] { BuildRenderDemoScene(); });
 }

@@ -3,9 +3,26 @@
 #include <charconv>
 
 const char* CommandLine::Usage() {
-    return "usage: gloop [--headless] [--scene NAME] [--frames N] [--screenshot FILE]\n"
+    return "usage: gloop [--headless [--size WxH]] [--scene NAME] [--frames N] [--screenshot FILE]\n"
            "             [--record FILE | --replay FILE] [--autopilot DIR] [--prefs FILE] [--verbose]\n";
 }
+
+namespace {
+// "750x1334": both sides whole numbers from 16 to 8192.
+bool ParseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int a = 0, b = 0;
+    auto r1 = std::from_chars(text.data(), text.data() + x, a);
+    auto r2 = std::from_chars(text.data() + x + 1, text.data() + text.size(), b);
+    if (r1.ec != std::errc{} || r1.ptr != text.data() + x || r2.ec != std::errc{} || r2.ptr != text.data() + text.size())
+        return false;
+    if (a < 16 || b < 16 || a > 8192 || b > 8192) return false;
+    w = a;
+    h = b;
+    return true;
+}
+}  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine c;
@@ -27,7 +44,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--replay") value(i, c.replay);
         else if (a == "--autopilot") value(i, c.autopilot);
         else if (a == "--prefs") value(i, c.prefs);
-        else if (a == "--frames") {
+        else if (a == "--size") {
+            std::string v;
+            value(i, v);
+            if (c.error.empty() && !ParseSize(v, c.width, c.height)) c.error = "--size takes WIDTHxHEIGHT, e.g. 750x1334";
+        } else if (a == "--frames") {
             std::string n;
             value(i, n);
             long long v = 0;

@@ -3,6 +3,8 @@
 // perspective. It turns world positions into screen pixels for drawing, and screen points back into
 // world points and rays for touch input. Screen positions here are pixels from the bottom-left, y up.
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -21,9 +23,15 @@ public:
     float farClipPlane = 1000.f;
     Color backgroundColor{0.98f, 0.90f, 0.94f, 1.f};
     int depth = 0;
+    // Layers (bit 1 << GameObject::layer) this camera draws in the world pass; 0 draws none, for a
+    // camera that only serves a camera-mode canvas drawn over the interface.
+    int cullingMask = ~0;
 
     // The camera tagged "MainCamera" (or the first active camera).
     static Camera* main();
+    // Every enabled camera, by depth (lowest first).
+    static std::vector<Camera*> allCameras();
+    ~Camera() override;
 
     float aspect() const;
     Matrix4x4 worldToCameraMatrix() const;

@@ -4,11 +4,13 @@
 // The SDL backend turns each batch into SDL_RenderGeometry calls; headless test runs with no
 // renderer keep the calls as counts only.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
 
 class Texture;
+class GraphicsBackend;
 
 struct Vertex2D {
     Vector2 position;  // screen pixels
@@ -17,6 +19,24 @@ struct Vertex2D {
 };
 
 enum class BlendMode { Alpha, Additive };
+
+// A vertex as the backend takes it: position in pixels, 8-bit colour, texture coordinate. Its layout
+// matches SDL_Vertex, so a batch goes to SDL_RenderGeometry without another copy.
+struct PackedVertex {
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+};
+
+// Consecutive draws that share a texture, blend mode and clip rectangle, merged into one call.
+struct DrawBatch {
+    const Texture* texture = nullptr;
+    BlendMode blend = BlendMode::Alpha;
+    bool clipped = false;
+    Rect clip;
+    std::vector<PackedVertex> vertices;
+    std::vector<int> indices;
+};
 
 class Graphics {
 public:
@@ -35,4 +55,22 @@ public:
     static int ScreenHeight();
     // Screen offset applied to everything drawn this frame (the desktop vibration nudge).
     static Vector2 shakeOffset;
+
+    // The target that batches go to; null keeps counts only. The backend is not owned.
+    static void SetBackend(GraphicsBackend* backend);
+    static GraphicsBackend* Backend();
+    // Starts a frame: clears the target to `background` and the per-frame counts.
+    static void BeginFrame(Color background);
+    // Hands the pending batch to the backend (before reading pixels or presenting).
+    static void Flush();
+    // Called by ~Texture so the backend can drop its copy.
+    static void ForgetTexture(Texture* texture);
+
+    struct Stats {
+        int drawCalls = 0;  // batches handed to the backend
+        int triangles = 0;
+        int rejected = 0;  // draws dropped for bad input (non-finite positions, bad indices)
+    };
+    // Counts since the last BeginFrame.
+    static Stats FrameStats();
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
@@ -14,6 +15,8 @@ public:
     static std::shared_ptr<Texture> LoadTexture(const std::string& name);
     // "Sprites/<name>.png" as a whole-texture sprite
     static std::shared_ptr<Sprite> LoadSprite(const std::string& name);
+    // "Sounds/<name>.wav"
+    static std::shared_ptr<AudioClip> LoadAudioClip(const std::string& name);
     // Forgets the cache (tests).
     static void Clear();
 };

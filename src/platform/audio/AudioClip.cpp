@@ -1,0 +1,104 @@
+#include "platform/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Log.h"
+
+namespace {
+constexpr long long kMaxClipBytes = 32ll << 20;
+
+// Reads the WAV header through SDL to learn the clip's length; false when it is not a WAV.
+bool MeasureWav(const std::vector<uint8_t>& data, float& seconds) {
+    if (data.empty() || data.size() > static_cast<size_t>(kMaxClipBytes)) return false;
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return false;
+    SDL_FreeWAV(buffer);
+    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    if (frameBytes <= 0 || spec.freq <= 0) return false;
+    seconds = static_cast<float>(length / static_cast<Uint32>(frameBytes)) / static_cast<float>(spec.freq);
+    return true;
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void Put16(std::vector<uint8_t>& out, uint16_t v) {
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+}  // namespace
+
+AudioClip::~AudioClip() {
+    // The mixer must not play a chunk that is gone; sources hold their clip, so this runs only after
+    // every source that used it let go, but a one-shot may still be sounding.
+    if (chunk_) {
+        if (AudioDevice::IsOpen())
+            for (int c = 0; c < AudioDevice::kChannels; ++c)
+                if (Mix_GetChunk(c) == chunk_) Mix_HaltChannel(c);
+        Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
+    }
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<uint8_t> bytes, const std::string& name) {
+    float seconds = 0;
+    if (!MeasureWav(bytes, seconds)) {
+        Log::WarnOnce("clip:" + name, "sound '" + name + "' is not a readable WAV");
+        return nullptr;
+    }
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name = name;
+    clip->data_ = std::move(bytes);
+    clip->length_ = seconds;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    std::ifstream in(file, std::ios::binary);
+    if (ec || !in || static_cast<long long>(size) > kMaxClipBytes) {
+        Log::WarnOnce("clip:" + file.string(), "cannot read sound " + file.string());
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return FromWav(std::move(bytes), file.stem().string());
+}
+
+void* AudioClip::Chunk() {
+    if (chunk_ || decodeFailed_ || !AudioDevice::IsOpen()) return chunk_;
+    SDL_RWops* rw = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
+    chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk_) {
+        decodeFailed_ = true;
+        Log::WarnOnce("clip:" + name, "sound '" + name + "' does not decode: " + Mix_GetError());
+    }
+    return chunk_;
+}
+
+std::vector<uint8_t> AudioClip::MakeWav(const std::vector<float>& samples, int sampleRate) {
+    std::vector<uint8_t> out;
+    uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    Put32(out, 36 + dataBytes);
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    Put32(out, 16);
+    Put16(out, 1);  // PCM
+    Put16(out, 1);  // mono
+    Put32(out, static_cast<uint32_t>(sampleRate));
+    Put32(out, static_cast<uint32_t>(sampleRate * 2));
+    Put16(out, 2);
+    Put16(out, 16);
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    Put32(out, dataBytes);
+    for (float s : samples) Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.f, 1.f) * 32767.f))));
+    return out;
+}

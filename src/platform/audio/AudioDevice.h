@@ -1,0 +1,22 @@
+#pragma once
+// The sound output: SDL audio with SDL2_mixer, one mixer channel per playing sound. Without a sound
+// device (a server, CI without SDL_AUDIODRIVER=dummy) the game runs silent: sources keep their
+// play/pause state exactly as they would with sound.
+
+class AudioDevice {
+public:
+    // Opens the device and the mixer; false (logged once) when there is none.
+    static bool Open();
+    static void Close();
+    static bool IsOpen();
+    // Starts `chunk` (a Mix_Chunk) on a free channel for `owner`; -1 when none is free or closed.
+    static int Play(const void* owner, void* chunk, bool loop, float volume);
+    // Stops `channel` if `owner` still holds it.
+    static void Stop(const void* owner, int channel);
+    static void Pause(const void* owner, int channel);
+    static void Resume(const void* owner, int channel);
+    static void SetVolume(const void* owner, int channel, float volume);
+    // True while `owner` holds `channel` and the mixer is still playing it.
+    static bool Holds(const void* owner, int channel);
+    static constexpr int kChannels = 64;
+};

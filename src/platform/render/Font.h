@@ -1,0 +1,54 @@
+#pragma once
+// A TrueType font drawn from glyph atlases: for each pixel size in use the glyphs of Latin-1 and the
+// common punctuation are packed once into a texture (stb_truetype), white with coverage as alpha,
+// so text is tinted by vertex colour and a whole string is one draw. Only bundled fonts are read:
+// stb_truetype trusts its input.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Texture.h"
+
+class Font {
+public:
+    struct Glyph {
+        float x0, y0, x1, y1;  // quad corners from the pen on the baseline, pixels, y down
+        float u0, v0, u1, v1;  // in the atlas, 0..1
+        float advance;
+    };
+    struct Metrics {
+        float ascent, descent, lineGap;  // pixels; descent is negative
+    };
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    static std::shared_ptr<Font> Load(const std::filesystem::path& file);
+    static std::shared_ptr<Font> FromMemory(std::vector<uint8_t> bytes, const std::string& name);
+    // The game's font (Fonts/Comfortaa-Bold.ttf); null (logged once) if it cannot be found.
+    static std::shared_ptr<Font> Default();
+
+    std::string name;
+    // Atlases are made for whole pixel sizes up to this; bigger text scales the largest one.
+    static constexpr int kMaxAtlasSize = 160;
+
+    // The glyph for a code point at `pixelSize` (a missing one gives '?'), and the atlas it sits in.
+    const Glyph& GetGlyph(uint32_t codepoint, float pixelSize, const Texture** atlas);
+    Metrics GetMetrics(float pixelSize) const;
+    float Kerning(uint32_t a, uint32_t b, float pixelSize) const;
+
+private:
+    Font() = default;
+    struct Atlas;
+    Atlas& AtlasFor(int bucket);
+    std::vector<uint8_t> data_;
+    struct Info;
+    std::unique_ptr<Info> info_;
+    std::map<int, std::unique_ptr<Atlas>> atlases_;
+    Glyph scaled_{};
+};

@@ -1,0 +1,113 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/Vibration.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/GraphicsBackend.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+struct Overlay {
+    int id;
+    int order;
+    std::function<void()> draw;
+};
+
+struct State {
+    Engine::HookId drawHook = -1, presentHook = -1;
+    int nextOverlayId = 1;
+    std::vector<Overlay> overlays;  // kept sorted by order, stable
+    std::vector<std::function<void(std::shared_ptr<Texture>)>> captures;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+const Color kNoCameraBackground{0.1f, 0.1f, 0.12f, 1.f};
+
+bool Visible(const Renderer* r, int layerMask) {
+    if (!r->gameObject || r->gameObject->IsDestroyed() || !r->isActiveAndEnabled()) return false;
+    int layer = r->gameObject->layer;
+    return layer >= 0 && layer < 32 && (layerMask & (1 << layer)) != 0;
+}
+}  // namespace
+
+void RenderSystem::Install() {
+    Uninstall();
+    S().drawHook = Engine::AddHook(FramePhase::Draw, [] { DrawFrame(); });
+    S().presentHook = Engine::AddHook(FramePhase::Present, [] { Present(); });
+}
+
+void RenderSystem::Uninstall() {
+    Engine::RemoveHook(S().drawHook);
+    Engine::RemoveHook(S().presentHook);
+    S().drawHook = S().presentHook = -1;
+}
+
+int RenderSystem::AddOverlay(int order, std::function<void()> draw) {
+    auto& list = S().overlays;
+    int id = S().nextOverlayId++;
+    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Overlay& e) { return o < e.order; });
+    list.insert(at, {id, order, std::move(draw)});
+    return id;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+    std::erase_if(S().overlays, [id](const Overlay& o) { return o.id == id; });
+}
+
+std::vector<Renderer*> RenderSystem::SortedRenderers(const Camera& camera, int layerMask) {
+    struct Item {
+        Renderer* r;
+        float distance;
+    };
+    std::vector<Item> items;
+    for (Renderer* r : Renderer::All())
+        if (Visible(r, layerMask)) items.push_back({r, camera.WorldToScreenPoint(r->transform->position()).z});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
+        return a.distance > b.distance;
+    });
+    std::vector<Renderer*> out;
+    out.reserve(items.size());
+    for (auto& i : items) out.push_back(i.r);
+    return out;
+}
+
+void RenderSystem::DrawWorld(const Camera& camera, int layerMask) {
+    for (Renderer* r : SortedRenderers(camera, layerMask)) Engine::Guard(r, "Render", [&] { r->Render(camera); });
+}
+
+void RenderSystem::DrawFrame() {
+    Graphics::shakeOffset = Vibration::NextNudgeOffset();
+    Camera* main = Camera::main();
+    Graphics::BeginFrame(main ? main->backgroundColor : kNoCameraBackground);
+    for (Camera* c : Camera::allCameras())
+        if (c->cullingMask != 0) DrawWorld(*c, c->cullingMask);
+    // An overlay may add or remove overlays while drawing, so walk a copy.
+    auto overlays = S().overlays;
+    for (auto& o : overlays) Engine::Guard(nullptr, "overlay", o.draw);
+    Graphics::Flush();
+}
+
+void RenderSystem::Present() {
+    Graphics::Flush();
+    auto captures = std::move(S().captures);
+    S().captures.clear();
+    if (!captures.empty()) {
+        GraphicsBackend* backend = Graphics::Backend();
+        std::shared_ptr<Texture> frame = backend ? backend->ReadPixels() : nullptr;
+        for (auto& done : captures) Engine::Guard(nullptr, "frame capture", [&] { done(frame); });
+    }
+    if (GraphicsBackend* backend = Graphics::Backend()) backend->Present();
+}
+
+void RenderSystem::RequestCapture(std::function<void(std::shared_ptr<Texture>)> done) {
+    S().captures.push_back(std::move(done));
+}

@@ -1,0 +1,22 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+
+namespace {
+std::vector<Renderer*>& Registry() {
+    static std::vector<Renderer*> all;
+    return all;
+}
+}  // namespace
+
+Renderer::Renderer() { Registry().push_back(this); }
+
+Renderer::Renderer(const Renderer& other)
+    : Component(other), sortingOrder(other.sortingOrder),
+      material(other.material ? std::make_shared<Material>(*other.material) : std::make_shared<Material>()) {
+    Registry().push_back(this);
+}
+
+Renderer::~Renderer() { std::erase(Registry(), this); }
+
+const std::vector<Renderer*>& Renderer::All() { return Registry(); }

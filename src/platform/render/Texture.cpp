@@ -1,0 +1,183 @@
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+#include "platform/render/Graphics.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace fs = std::filesystem;
+
+namespace {
+bool ReadFile(const fs::path& file, long long maxBytes, std::vector<uint8_t>& out) {
+    std::error_code ec;
+    auto size = fs::file_size(file, ec);
+    if (ec || static_cast<long long>(size) > maxBytes) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return static_cast<bool>(in) || in.eof();
+}
+
+bool LooksLikePngOrJpeg(const std::vector<uint8_t>& d) {
+    static const uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    bool isPng = d.size() >= 8 && std::memcmp(d.data(), png, 8) == 0;
+    bool isJpeg = d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF;
+    return isPng || isJpeg;
+}
+
+// Gives fully transparent pixels the colour of their visible neighbours, so that linear filtering
+// at a sprite's edge blends towards its own colour instead of towards black.
+void BleedEdges(std::vector<uint8_t>& px, int w, int h) {
+    std::vector<uint8_t> src = px;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            if (p[3] != 0) continue;
+            int sum[3] = {0, 0, 0}, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    const uint8_t* q = &src[(static_cast<size_t>(ny) * w + nx) * 4];
+                    if (q[3] == 0) continue;
+                    sum[0] += q[0], sum[1] += q[1], sum[2] += q[2], ++n;
+                }
+            if (n > 0)
+                for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(sum[c] / n);
+        }
+}
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : width_(std::max(0, width)), height_(std::max(0, height)),
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+
+Texture::~Texture() { Graphics::ForgetTexture(this); }
+
+std::vector<uint8_t>& Texture::MutablePixels() {
+    ++version_;
+    return pixels_;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const float v[4] = {c.r, c.g, c.b, c.a};
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(v[i]) * 255.f));
+    ++version_;
+}
+
+std::shared_ptr<Texture> Texture::Decode(const void* data, size_t size, const std::string& name) {
+    int w = 0, h = 0, n = 0;
+    auto* bytes = static_cast<const stbi_uc*>(data);
+    if (size > static_cast<size_t>(INT32_MAX) || !stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n) ||
+        w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+        Log::WarnOnce("texture:" + name, "picture '" + name + "' is not a readable PNG/JPG");
+        return nullptr;
+    }
+    stbi_uc* rgba = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
+    if (!rgba) {
+        Log::WarnOnce("texture:" + name, "picture '" + name + "' is broken: " + stbi_failure_reason());
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture>(w, h);
+    std::memcpy(t->MutablePixels().data(), rgba, static_cast<size_t>(w) * h * 4);
+    stbi_image_free(rgba);
+    BleedEdges(t->MutablePixels(), w, h);
+    t->name = name;
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::Load(const fs::path& file) {
+    std::vector<uint8_t> data;
+    std::string name = file.stem().string();
+    if (!ReadFile(file, kMaxExternalFileBytes, data)) {
+        Log::WarnOnce("texture:" + file.string(), "cannot read picture " + file.string());
+        return nullptr;
+    }
+    return Decode(data.data(), data.size(), name);
+}
+
+std::shared_ptr<Texture> Texture::LoadExternal(const fs::path& file, int maxSize) {
+    std::vector<uint8_t> data;
+    if (!ReadFile(file, kMaxExternalFileBytes, data)) {
+        Log::Warn("picture refused (missing, unreadable or over ", kMaxExternalFileBytes >> 20, " MB): ", file.string());
+        return nullptr;
+    }
+    int w = 0, h = 0, n = 0;
+    // Only the header is read here: the size checks come before any pixel is decoded.
+    if (!LooksLikePngOrJpeg(data) || !stbi_info_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &n)) {
+        Log::Warn("picture refused (not a PNG or JPEG): ", file.string());
+        return nullptr;
+    }
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || static_cast<long long>(w) * h > kMaxExternalPixels) {
+        Log::Warn("picture refused (", w, " x ", h, " pixels is too big): ", file.string());
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (decoded) SDL_FreeSurface(decoded);
+    if (!rgba || rgba->w != w || rgba->h != h) {
+        if (rgba) SDL_FreeSurface(rgba);
+        Log::Warn("picture is broken: ", file.string(), " (", IMG_GetError(), ")");
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture>(w, h);
+    auto& px = t->MutablePixels();
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&px[static_cast<size_t>(y) * w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<size_t>(w) * 4);
+    SDL_FreeSurface(rgba);
+    t->name = file.stem().string();
+    if (maxSize > 0 && (w > maxSize || h > maxSize)) {
+        auto scaled = t->ScaledToFit(maxSize);
+        scaled->name = t->name;
+        return scaled;
+    }
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::ScaledToFit(int maxSize) const {
+    maxSize = std::max(1, maxSize);
+    float k = std::min(1.f, static_cast<float>(maxSize) / static_cast<float>(std::max(width_, height_)));
+    int w = std::max(1, static_cast<int>(width_ * k)), h = std::max(1, static_cast<int>(height_ * k));
+    auto out = std::make_shared<Texture>(w, h);
+    out->opaque = opaque;
+    auto& dst = out->MutablePixels();
+    // Box filter: each target pixel averages the source pixels that fall inside it.
+    for (int y = 0; y < h; ++y) {
+        int y0 = y * height_ / h, y1 = std::max(y0 + 1, (y + 1) * height_ / h);
+        for (int x = 0; x < w; ++x) {
+            int x0 = x * width_ / w, x1 = std::max(x0 + 1, (x + 1) * width_ / w);
+            unsigned sum[4] = {0, 0, 0, 0}, n = 0;
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx, ++n)
+                    for (int c = 0; c < 4; ++c) sum[c] += pixels_[(static_cast<size_t>(sy) * width_ + sx) * 4 + c];
+            for (int c = 0; c < 4; ++c) dst[(static_cast<size_t>(y) * w + x) * 4 + c] = static_cast<uint8_t>(sum[c] / n);
+        }
+    }
+    return out;
+}

@@ -1,0 +1,39 @@
+#include "platform/sdl/SdlEventPump.h"
+
+#include <SDL.h>
+
+#include "platform/app/Application.h"
+#include "platform/input/InputSystem.h"
+#include "platform/sdl/SdlDisplay.h"
+
+void SdlEventPump::Pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+}
+
+void SdlEventPump::Wait(int ms) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, ms)) Handle(e);
+    Pump();
+}
+
+void SdlEventPump::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            Application::RequestQuit();
+            return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                display_.OnResized();
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                display_.ToggleFullscreen();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    InputSystem::HandleSdlEvent(e);
+}

@@ -1,0 +1,142 @@
+#include "platform/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Texture.h"
+
+static_assert(sizeof(PackedVertex) == sizeof(SDL_Vertex), "a batch vertex must match SDL_Vertex");
+static_assert(offsetof(PackedVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(PackedVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        Log::Error("cannot make an offscreen renderer: ", SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForRenderer(SDL_Renderer* renderer) {
+    if (!renderer) return nullptr;
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr));
+}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
+    UpdateSize();
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [t, up] : textures_) SDL_DestroyTexture(up.texture);
+    textures_.clear();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderBackend::UpdateSize() {
+    if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0 && surface_) {
+        width_ = surface_->w;
+        height_ = surface_->h;
+    }
+    Screen::width = width_;
+    Screen::height = height_;
+}
+
+void SdlRenderBackend::Clear(Color c) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    auto byte = [](float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.f + 0.5f); };
+    SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
+    if (t.width() <= 0 || t.height() <= 0) return nullptr;
+    Uploaded& up = textures_[&t];
+    bool tooBig = maxTextureSide_ > 0 && (t.width() > maxTextureSide_ || t.height() > maxTextureSide_);
+    std::shared_ptr<Texture> fitted;
+    const Texture* src = &t;
+    if (tooBig) {
+        if (up.texture && up.version == t.version()) return up.texture;
+        fitted = t.ScaledToFit(maxTextureSide_);  // a picture bigger than the GPU takes is shown smaller
+        src = fitted.get();
+    }
+    if (!up.texture || up.width != src->width() || up.height != src->height()) {
+        if (up.texture) SDL_DestroyTexture(up.texture);
+        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, src->width(),
+                                       src->height());
+        if (!up.texture) {
+            Log::WarnOnce("sdl:texture:" + t.name, "cannot make a texture for '" + t.name + "': " + SDL_GetError());
+            textures_.erase(&t);
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
+        up.width = src->width();
+        up.height = src->height();
+        up.version = t.version() + 1;  // forces the first upload
+    }
+    if (up.version != t.version()) {
+        SDL_UpdateTexture(up.texture, nullptr, src->pixels().data(), src->width() * 4);
+        up.version = t.version();
+    }
+    return up.texture;
+}
+
+void SdlRenderBackend::Draw(const DrawBatch& batch) {
+    if (batch.vertices.empty() || batch.indices.empty()) return;
+    SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
+    if (batch.texture && !texture) return;
+    if (batch.clipped) {
+        SDL_Rect r{static_cast<int>(batch.clip.x), static_cast<int>(batch.clip.y), static_cast<int>(batch.clip.width),
+                   static_cast<int>(batch.clip.height)};
+        if (r.w <= 0 || r.h <= 0) return;  // clipped away entirely
+        SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_BlendMode mode = ToSdl(batch.blend);
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    const auto* v = batch.vertices.data();
+    int stride = static_cast<int>(sizeof(PackedVertex));
+    if (SDL_RenderGeometryRaw(renderer_, texture, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r), stride,
+                              texture ? &v->u : nullptr, stride, static_cast<int>(batch.vertices.size()),
+                              batch.indices.data(), static_cast<int>(batch.indices.size()), sizeof(int)) != 0)
+        Log::WarnOnce(std::string("sdl:geometry:") + SDL_GetError(), std::string("a draw failed: ") + SDL_GetError());
+}
+
+std::shared_ptr<Texture> SdlRenderBackend::ReadPixels() {
+    auto frame = std::make_shared<Texture>(width_, height_);
+    frame->name = "ScreenCapture";
+    auto& px = frame->MutablePixels();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width_ * 4) != 0)
+        Log::WarnOnce("sdl:readpixels", std::string("cannot read the frame back: ") + SDL_GetError());
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    frame->opaque = true;
+    return frame;
+}
+
+void SdlRenderBackend::Present() { SDL_RenderPresent(renderer_); }
+
+void SdlRenderBackend::ReleaseTexture(Texture& texture) {
+    auto it = textures_.find(&texture);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+}
