@@ -1,0 +1,63 @@
+#pragma once
+// Owns the touch model and everything that feeds it: the SDL backend's live events, the scripted
+// fingers of tests and the autopilot, and touch recordings being written or replayed.
+//
+// Install() adds two engine hooks: in the Input phase this frame's raw events are applied to the
+// model (and written to a recording); in the Events phase the event system hit-tests the primary
+// pointer and calls the pointer callbacks. While a replay plays, live events are ignored so the
+// session repeats exactly.
+//
+// Backend wiring (the application loop):
+//     InputSystem::Install();
+//     if (!record.empty()) InputSystem::StartRecording(record);
+//     if (!replay.empty()) InputSystem::StartReplay(replay);
+//     every frame: while (SDL_PollEvent(&e)) InputSystem::HandleSdlEvent(e); Engine::Frame();
+//                  with --headless and a replay, stop once InputSystem::ReplayFinished();
+//     at exit: InputSystem::StopRecording();
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/Touch.h"
+#include "platform/input/TouchModel.h"
+
+union SDL_Event;
+
+class InputSystem {
+public:
+    static void Install();
+    // Forgets every finger, the script, any replay and recording, and the event system's state.
+    static void Reset();
+
+    // Mouse: the left button makes the mouse a finger while held; mouse events that SDL makes up
+    // from touches are ignored. Finger events give real multi-touch. Window focus loss cancels
+    // every finger. Positions are converted to game pixels with the window and Screen sizes.
+    static void HandleSdlEvent(const SDL_Event& event);
+    // The same without SDL: a live finger event in game pixels, and where a hovering mouse is.
+    static void PushLiveEvent(const TouchEvent& event);
+    static void SetHover(Vector2 screen, bool insideWindow);
+
+    static bool StartRecording(const std::string& path);
+    static void StopRecording();
+    static bool Recording();
+    static bool StartReplay(const std::string& path);
+    static void StartReplayText(const std::string& text, const std::string& name);
+    static bool ReplayActive();
+    // True when no replay is playing or every frame of the replay has run.
+    static bool ReplayFinished();
+
+    static InputScript& Script();
+    static TouchModel& Model();
+    // The raw events applied to the model in the current frame.
+    static const std::vector<TouchEvent>& FrameEvents();
+
+    // The primary pointer for the event system: a finger, or the hovering mouse.
+    static Vector2 PointerPosition();
+    static bool PointerPresent();
+    static bool PointerHovers();  // a mouse that stays over the window after its button is up
+
+    // The Input phase step (public for tests that drive frames by hand).
+    static void ApplyFrameInput();
+};

@@ -1,0 +1,28 @@
+#pragma once
+// A string drawn in the element's rectangle with the game's font: size in canvas units, colour,
+// alignment, and word wrapping (without it, lines run past the rectangle's sides).
+// Text does not catch the pointer by default, so a label never steals a tap from its button.
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextAnchor.h"
+
+class Font;
+
+class Text : public Cloneable<Text, Graphic> {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    std::shared_ptr<Font> font;  // null: the game's font
+    float fontSize = 32.f;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    float lineSpacing = 1.f;
+
+    void Draw(const UIDrawContext& context) override;
+    // Width and height the text needs on one line per '\n', in canvas units.
+    Vector2 PreferredSize() const;
+};
