@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "state/CoinAnim.h"
+#include "state/CoinWalletPrefab.h"
+#include "state/ProgressBar.h"
+#include "support/EngineFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A paying scene: a canvas with the placed wallet, a progress bar with its coin target, and a store
+// file of the test's own. Coins wait 0.2 s and fly 1 to 1.5 s.
+class CoinAnimTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        dir = fs::temp_directory_path() / ("gloop-coins-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        store = dir / "prefs.json";
+        PlayerPrefs::Open(store);
+        SceneManager::Register("Shop", [this] { BuildShop(); });
+        SceneManager::Register("Elsewhere", [] {});
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        EngineFixture::TearDown();
+        fs::remove_all(dir);
+    }
+    void BuildShop() {
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>();
+        wallet = CoinWalletPrefab(canvas->transform)->GetComponent<CoinAnim>();
+        wallet->Animation_Delay = 0.2f;
+        wallet->Min_AnimDuration = 1.f;
+        wallet->Max_AnimDuration = 1.5f;
+        GameObject* barObject = GameObject::Create("ProgressBar", canvas->transform);
+        barObject->AddComponent<RectTransform>();
+        barObject->AddComponent<Image>()->fillAmount = 0.7f;
+        bar = barObject->AddComponent<ProgressBar>();
+        GameObject* target = GameObject::Create("CoinTarget", canvas->transform);
+        target->transform->localPosition = Vector3{-200, -400, 0};
+        bar->CoinTarget = target;
+    }
+    void OpenShop() {
+        Load("Shop");
+        Engine::RunFrames(1);  // the pool is made at the wallet's first update
+    }
+    // Runs frames until no coin is in flight (at most `limit`).
+    void RunUntilLanded(int limit = 400) {
+        for (int i = 0; i < limit && (wallet->CoinsInFlight() > 0 || i < 20); ++i) Engine::Frame();
+    }
+    int IdleCoins() const { return static_cast<int>(wallet->coins_Queue.size()); }
+    std::string Shown() const { return wallet->Coins_Text->text; }
+
+    fs::path dir, store;
+    CoinAnim* wallet = nullptr;
+    ProgressBar* bar = nullptr;
+};
+
+TEST_F(CoinAnimTest, FirstStartShowsAndStoresZero) {
+    ASSERT_FALSE(PlayerPrefs::HasKey("Coins"));
+    OpenShop();
+    EXPECT_EQ(CoinAnim::Instance.get(), wallet);
+    EXPECT_EQ(wallet->Coins(), 0);
+    EXPECT_EQ(Shown(), "0");
+    EXPECT_TRUE(PlayerPrefs::HasKey("Coins"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins", -1), 0);
+}
+
+TEST_F(CoinAnimTest, APaymentOfAHundredCountsUpCoinByCoinWithOneSoundEach) {
+    PlayerPrefs::SetInt("Coins", 250);
+    OpenShop();
+    ASSERT_EQ(IdleCoins(), 100);
+    wallet->AddCoin(100, Vector2{-100, -300});
+    std::vector<int> balances;
+    for (int i = 0; i < 200; ++i) {
+        Engine::Frame();
+        balances.push_back(wallet->Coins());
+        // The stored balance and the counter follow every landing.
+        ASSERT_EQ(PlayerPrefs::GetInt("Coins"), wallet->Coins());
+        ASSERT_EQ(Shown(), std::to_string(wallet->Coins()));
+        ASSERT_EQ(wallet->Coins() - 250, wallet->CoinSoundCount());
+    }
+    RunUntilLanded();
+    EXPECT_EQ(wallet->Coins(), 350);
+    EXPECT_EQ(wallet->CoinSoundCount(), 100);
+    EXPECT_EQ(IdleCoins(), 100);  // every coin back in the pool
+    // Nothing before the first flight ends (delay 0.2 s + 1 s), then the count goes up gradually.
+    EXPECT_EQ(balances[65], 250);
+    EXPECT_GT(balances[80], 250);
+    EXPECT_LT(balances[80], 350);
+}
+
+TEST_F(CoinAnimTest, APaymentCreditsOnlyTheCoinsThatWereIdleAtItsLaunch) {
+    OpenShop();
+    wallet->AddCoin(70, Vector2{});
+    Engine::RunFrames(20);  // launched, still flying
+    ASSERT_EQ(wallet->CoinsInFlight(), 70);
+    ASSERT_EQ(IdleCoins(), 30);
+    wallet->AddCoin(100, Vector2{});
+    Engine::RunFrames(20);
+    EXPECT_EQ(wallet->CoinsInFlight(), 100);  // the second payment found only 30 idle coins
+    RunUntilLanded();
+    EXPECT_EQ(wallet->Coins(), 100);  // 70 + 30, not 170
+    EXPECT_EQ(wallet->CoinSoundCount(), 100);
+}
+
+TEST_F(CoinAnimTest, APoolSetSmallerThanAPaymentStillCreditsItInFull) {
+    SceneManager::Register("SmallPool", [this] {
+        BuildShop();
+        wallet->max_coins = 10;
+    });
+    Load("SmallPool");
+    Engine::RunFrames(1);
+    EXPECT_EQ(IdleCoins(), 100);
+    wallet->AddCoin(100, Vector2{});
+    RunUntilLanded();
+    EXPECT_EQ(wallet->Coins(), 100);
+}
+
+TEST_F(CoinAnimTest, LeavingTheSceneMidFlightKeepsOnlyTheLandedCoins) {
+    OpenShop();
+    wallet->AddCoin(100, Vector2{});
+    int landed = 0;
+    for (int i = 0; i < 200 && landed < 30; ++i) {
+        Engine::Frame();
+        landed = wallet->Coins();
+    }
+    ASSERT_GT(landed, 0);
+    ASSERT_LT(landed, 100);
+    Load("Elsewhere");
+    Engine::RunFrames(200);
+    EXPECT_FALSE(CoinAnim::Instance);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), landed);
+}
+
+TEST_F(CoinAnimTest, AKilledGameKeepsTheBalanceOfTheCoinsLandedBeforeTheKill) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        OpenShop();
+        wallet->AddCoin(100, Vector2{});
+        while (wallet->Coins() < 40) Engine::Frame();
+        const int balance = wallet->Coins();  // the frame has ended: this is what the game showed
+        (void)!::write(fds[1], &balance, sizeof balance);
+        ::kill(::getpid(), SIGKILL);
+    }
+    ::close(fds[1]);
+    int balance = -1;
+    ASSERT_EQ(::read(fds[0], &balance, sizeof balance), static_cast<ssize_t>(sizeof balance));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    PlayerPrefs::Close();  // a new run of the game reads the store from disk
+    PlayerPrefs::Open(store);
+    EXPECT_GE(balance, 40);
+    EXPECT_LT(balance, 100);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), balance);
+    OpenShop();
+    EXPECT_EQ(Shown(), std::to_string(balance));
+}
+
+TEST_F(CoinAnimTest, SubtractingThreeFromOneEndsAtMinusTwoOneCoinAFrame) {
+    PlayerPrefs::SetInt("Coins", 1);
+    OpenShop();
+    wallet->SubtractCoin(3);
+    std::vector<int> balances;
+    for (int i = 0; i < 4; ++i) {
+        Engine::Frame();
+        balances.push_back(wallet->Coins());
+    }
+    EXPECT_EQ(balances, (std::vector<int>{0, -1, -2, -2}));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), -2);
+    EXPECT_EQ(Shown(), "-2");
+    EXPECT_EQ(wallet->CoinSoundCount(), 3);
+}
+
+TEST_F(CoinAnimTest, WithoutSpreadEveryCoinStartsAtTheCollectPosition) {
+    OpenShop();
+    wallet->Min_AnimDuration = wallet->Max_AnimDuration = 1.f;  // same flight for all coins
+    auto positionsAfterLaunch = [&](int spread) {
+        wallet->Spread = spread;
+        wallet->AddCoin(20, Vector2{-150, -500});
+        Engine::RunFrames(20);
+        std::vector<float> xs;
+        for (Transform* c : wallet->transform->children())
+            if (c->gameObject->name == "Coin" && c->gameObject->activeSelf()) xs.push_back(c->position().x);
+        RunUntilLanded();
+        return xs;
+    };
+    const auto together = positionsAfterLaunch(0);
+    ASSERT_EQ(together.size(), 20u);
+    for (float x : together) EXPECT_FLOAT_EQ(x, together[0]);
+    const auto scattered = positionsAfterLaunch(40);
+    ASSERT_EQ(scattered.size(), 20u);
+    EXPECT_NE(*std::min_element(scattered.begin(), scattered.end()),
+              *std::max_element(scattered.begin(), scattered.end()));
+}
+
+TEST_F(CoinAnimTest, AFullProgressBarPaysAHundredFromItsCoinTarget) {
+    OpenShop();
+    EXPECT_FLOAT_EQ(bar->imageComp->fillAmount, 0.f);  // emptied when enabled
+    wallet->Spread = 0;
+    wallet->Min_AnimDuration = wallet->Max_AnimDuration = 5.f;
+    bar->Coin();
+    Engine::RunFrames(13);  // launched at 0.2 s, one frame into the flight
+    int flying = 0;
+    for (Transform* c : wallet->transform->children())
+        if (c->gameObject->name == "Coin" && c->gameObject->activeSelf()) {
+            ++flying;
+            EXPECT_NEAR(c->localPosition.x, -200, 5);
+            EXPECT_NEAR(c->localPosition.y, -400, 5);
+        }
+    EXPECT_EQ(flying, 100);
+    RunUntilLanded(600);
+    EXPECT_EQ(wallet->Coins(), 100);
+}
+
+TEST_F(CoinAnimTest, TheLastWalletCreatedTakesThePayments) {
+    OpenShop();
+    Ref<CoinAnim> first = wallet;
+    Ref<CoinAnim> second = CoinWalletPrefab(wallet->transform->parent())->GetComponent<CoinAnim>();
+    EXPECT_EQ(CoinAnim::Instance, second);
+    Load("Shop");
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(CoinAnim::Instance.get(), wallet);
+}
+
+}  // namespace
