@@ -1,0 +1,3 @@
+#include "slime/SlimeController.h"
+
+void SlimeController::ProgressBarLoading() {}

@@ -1,0 +1,108 @@
+#pragma once
+// The slime grid's numbers, laid out for the frame loop: one array per point field (positions,
+// velocities, accelerations... as separate x/y/z arrays) and, for each of the three spring slots,
+// one array per spring field. Point [x, y] sits at index x * height + y, so the Up neighbour is the
+// next element and the Right neighbour is `height` elements on.
+//
+// The frame passes run over whole arrays four points at a time (SSE) when every spring has the
+// grid's own shape (slot 0 to the next column, slot 1 to the next row, slot 2 anchored to itself).
+// They give bit for bit the results of running the point and spring operations one by one in grid
+// order: every acceleration receives its spring pulls in the same order (left neighbour's Right
+// spring, lower neighbour's Up spring, then its own three slots). A spring rewired elsewhere through
+// the handle classes switches the grid to the one-by-one path.
+//
+// Pushes visit only the points that can be reached: the grid keeps the bounding box of every run
+// of 8 rows in each column (refreshed lazily after the points move) and skips the runs whose box
+// is already too far away; the skip test is exact, so the same points are reached as by a full scan.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+class VectorGridData {
+public:
+    // Per-slot spring fields. p1/p2 are point indexes, -1 for "no end".
+    struct SpringSlot {
+        std::vector<int32_t> p1, p2;
+        std::vector<int32_t> type;
+        std::vector<float> stiffness, damping, rest;
+        std::vector<int32_t> active;  // all bits set where both ends exist (the frame loop's mask)
+    };
+    static constexpr int kSlots = 3;
+    static constexpr int kChunkRows = 8;
+    // Off: the frame passes run point by point (the plain form of the algorithm; tests compare both).
+    static inline bool s_FastKernels = true;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int count() const { return width_ * height_; }
+    int Index(int x, int y) const { return x * height_ + y; }
+    bool empty() const { return count() == 0; }
+    // True while every spring has the grid's own shape, so the four-lane passes can run.
+    bool CanonicalSprings() const { return nonCanonicalSprings_ == 0; }
+
+    // Makes room for width x height points, all zero with no springs and no decorations.
+    void Resize(int width, int height);
+
+    // ---- point and spring operations (one at a time) ----
+    void InitPoint(int i, Vector3 position, float mass, float velocityDamping, Color color);
+    void SetSpring(int owner, int slot, int p1, int p2, int type, float stiffness, float damping, float rest);
+    void ClearSpring(int owner, int slot) { SetSpring(owner, slot, -1, -1, slot, 0, 0, 0); }
+    // One spring's pull, exactly as the frame pass computes it.
+    void UpdateSpring(int owner, int slot, bool gateOpen);
+    void UpdatePoint(int i, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow);
+    void SetPosition(int i, Vector3 p);
+    void SetEffect(int i, Ref<GameObject> decoration);
+    void ClearEffects();
+    const std::vector<int>& decoratedPoints() const { return decorated_; }
+
+    // ---- the frame ----
+    // All spring pulls of the frame, added to the accelerations (nothing while the gate is closed).
+    void SpringPass(bool gateOpen);
+    // Moves every point by its velocity and eases its colour towards its target.
+    void PointPass(bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow);
+    // Positions and colours into mesh buffers of count() elements; lo/hi receive the bounds.
+    void WriteMesh(Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi) const;
+
+    // ---- touches, in the grid's local frame ----
+    void AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor, float timeNow);
+    void AddGridColor(Vector3 c, float radius, Color color);
+
+    // Point fields, one array each.
+    std::vector<float> px, py, pz, ox, oy, oz, vx, vy, vz, ax, ay, az;
+    std::vector<Color> color, initialColor, targetColor;
+    std::vector<float> inverseMass, damping, defaultDamping, lastForceTime;
+    std::vector<uint8_t> clamped;
+    std::vector<Ref<GameObject>> effect;
+    SpringSlot springs[kSlots];
+
+private:
+    bool IsCanonical(int owner, int slot) const;
+    void MovePoint(int i);
+    void EaseColor(int i, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow);
+    void NeighbourForces(int slot, int offset, float* fx, float* fy, float* fz) const;
+    void AccumulateSpringForces();
+    void PointPassFast(bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow);
+    void RefreshChunkBounds();
+    void ForceOnRange(int begin, int end, Vector3 c, Vector3 q, float force, float radius, Color color,
+                      bool hasColor, float timeNow);
+    void ForceOnPoint(int i, Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor,
+                      float timeNow);
+    void ColorOnPoint(int i, Vector3 c, float radius, float inv, Color color);
+    template <class F> void ForEachReachableRun(Vector3 c, float reachSquared, F&& run);
+
+    int width_ = 0, height_ = 0;
+    int nonCanonicalSprings_ = 0;
+    // Spring pull scratch: Right pulls stored `height` elements late, Up pulls one late, so that the
+    // pulls a point receives from its left and lower neighbours sit at its own index.
+    std::vector<float> rfx_, rfy_, rfz_, ufx_, ufy_, ufz_;
+    // Bounding boxes of each column's runs of kChunkRows rows, and of each whole column.
+    int chunksPerColumn_ = 0;
+    bool boundsDirty_ = true;
+    std::vector<float> chunkMinX_, chunkMaxX_, chunkMinY_, chunkMaxY_;
+    std::vector<float> colMinX_, colMaxX_, colMinY_, colMaxY_;
+    std::vector<int> decorated_;
+};
