@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/AdBreakPrefab.h"
 #include "ads/AdNetworks.h"
 #include "ads/AdmobBigBanner.h"
 #include "ads/BigBannerCalling.h"
@@ -9,6 +10,7 @@
 #include "ads/adsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Canvas.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -149,6 +151,21 @@ TEST_F(AdBreakTest, WithoutTheBannerServiceBannerCallsDoNothing) {
     bb->hide();
     EXPECT_EQ(network->bannerRequests + network->bannerDestroys, 0);
     EXPECT_EQ(Engine::FaultCount(), 0);
+}
+
+TEST_F(AdBreakTest, ThePlacedServiceDimsTheWholeScreenOverEverySceneCanvas) {
+    Engine::Shutdown();
+    GameObject* root = AdBreakPrefab();
+    auto* placed = root->GetComponent<adsManager>();
+    ASSERT_EQ(adsManager::instance.get(), placed);
+    EXPECT_FALSE(placed->canvasObject->activeSelf());
+    EXPECT_FALSE(placed->adsObject->activeSelf());
+    auto* canvas = placed->canvasObject->GetComponent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_GE(canvas->sortingOrder, 1000);
+    placed->showAds();
+    EXPECT_TRUE(placed->canvasObject->activeInHierarchy());
+    EXPECT_NE(GameObject::Find("Dim"), nullptr);
 }
 
 }  // namespace

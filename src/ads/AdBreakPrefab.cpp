@@ -1,0 +1,65 @@
+#include "ads/AdBreakPrefab.h"
+
+#include "ads/adsManager.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+// Above every scene canvas.
+constexpr int kOverlaySortingOrder = 1000;
+constexpr Color kPlum{0.29f, 0.17f, 0.31f, 1.f};
+
+RectTransform* Centered(GameObject* o, Vector2 position, Vector2 size) {
+    auto* r = o->AddComponent<RectTransform>();
+    r->anchoredPosition = position;
+    r->sizeDelta = size;
+    return r;
+}
+
+Text* Label(Transform* parent, const char* name, const char* words, float size, Vector2 position) {
+    GameObject* o = GameObject::Create(name, parent);
+    Centered(o, position, {440.f, size * 1.6f});
+    auto* text = o->AddComponent<Text>();
+    text->text = words;
+    text->fontSize = size;
+    text->alignment = TextAnchor::MiddleCenter;
+    text->color = kPlum;
+    return text;
+}
+
+GameObject* BuildOverlay(Transform* parent) {
+    GameObject* canvasObject = GameObject::Create("AdCanvas", parent);
+    canvasObject->AddComponent<RectTransform>();
+    canvasObject->AddComponent<Canvas>()->sortingOrder = kOverlaySortingOrder;
+    canvasObject->AddComponent<CanvasScaler>();
+
+    GameObject* dim = GameObject::Create("Dim", canvasObject->transform);
+    dim->AddComponent<RectTransform>()->Stretch();
+    dim->AddComponent<Image>()->color = Color{0.12f, 0.05f, 0.14f, 0.72f};  // catches every tap
+
+    GameObject* card = GameObject::Create("Card", canvasObject->transform);
+    Centered(card, {}, {520.f, 340.f});
+    card->AddComponent<Image>()->sprite = Resources::LoadSprite("PanelSmall");
+    Label(card->transform, "Title", "Ad break", 56.f, {0.f, 70.f});
+    Label(card->transform, "Message", "Back to the slime in a moment!", 30.f, {0.f, -30.f});
+    return canvasObject;
+}
+
+}  // namespace
+
+GameObject* AdBreakPrefab(Transform* parent) {
+    Engine::BuildScope scope;  // Awake once every field is in place
+    GameObject* root = GameObject::Create("adsManager", parent);
+    auto* ads = root->AddComponent<adsManager>();
+    ads->canvasObject = BuildOverlay(root->transform);
+    ads->adsObject = GameObject::Create("AdsObject", root->transform);
+    ads->canvasObject->SetActive(false);
+    ads->adsObject->SetActive(false);
+    return root;
+}
