@@ -13,7 +13,10 @@
 #include "platform/device/Browser.h"
 #include "platform/device/ImageWriter.h"
 #include "platform/device/Vibration.h"
+#if __has_include("platform/input/InputSystem.h")
 #include "platform/input/InputSystem.h"
+#define GLOOP_HAS_INPUT 1
+#endif
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderSystem.h"
@@ -66,11 +69,29 @@ std::unique_ptr<SdlDisplay> OpenDisplay(const CommandLine& options) {
 }
 
 void StartInput(const CommandLine& options) {
+#ifdef GLOOP_HAS_INPUT
     InputSystem::Install();
     if (!options.record.empty() && !InputSystem::StartRecording(options.record))
         Log::Error("cannot record touches to ", options.record);
     if (!options.replay.empty() && !InputSystem::StartReplay(options.replay))
         Log::Error("cannot replay touches from ", options.replay);
+#else
+    if (!options.record.empty() || !options.replay.empty()) Log::Error("touch recording needs the input system");
+#endif
+}
+
+bool ReplayDone() {
+#ifdef GLOOP_HAS_INPUT
+    return InputSystem::ReplayFinished();
+#else
+    return true;
+#endif
+}
+
+void StopInput() {
+#ifdef GLOOP_HAS_INPUT
+    InputSystem::StopRecording();
+#endif
 }
 
 // Runs frames until the player quits, the frame count is reached or a headless replay ends; the
@@ -94,7 +115,7 @@ bool RunLoop(const CommandLine& options, SdlDisplay& display) {
             captured = true;
         }
         Engine::Frame();
-        if (options.headless && !options.replay.empty() && InputSystem::ReplayFinished()) break;
+        if (options.headless && !options.replay.empty() && ReplayDone()) break;
         if (display.windowed()) pacer.Wait();
     }
     if (!options.screenshot.empty() && !captured) {
@@ -143,7 +164,7 @@ int Application::Run(const CommandLine& options) {
         Engine::ApplyPendingSceneLoad();
         if (!RunLoop(options, *display)) code = 1;
     }
-    InputSystem::StopRecording();
+    StopInput();
     Engine::Shutdown();
     PlayerPrefs::Close();
     Resources::Clear();

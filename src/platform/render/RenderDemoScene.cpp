@@ -78,7 +78,7 @@ public:
                 mesh.vertices[i] = {p.x * breathe + push.x, p.y * breathe + push.y, 0};
                 float v = r / static_cast<float>(rows);
                 Color base = Color::Lerp({1.f, 0.72f, 0.86f, 1.f}, {0.72f, 0.78f, 1.f, 1.f}, v);
-                mesh.colors[i] = base * (1.f - 0.35f * press) + Color{0, 0, 0, 0.35f * press};
+                mesh.colors[i] = base * (1.f - 0.25f * press) + Color{0, 0, 0, 0.25f * press};
             }
         mesh.MarkChanged();
     }
@@ -135,7 +135,7 @@ private:
         label.size = 40 * k;
         label.color = {0.35f, 0.3f, 0.45f, 1.f};
         label.vertical = TextVAlign::Middle;
-        TextRenderer::Draw("Squish, stretch and play! A soft slime drawn with textured triangles.",
+        TextRenderer::Draw("Squish, stretch and play!",
                            {80 * k, 1210 * k, w - 160 * k, 110 * k}, label);
         label.size = 36 * k;
         label.color = Color::white();

@@ -34,11 +34,27 @@ bool ReadFile(const fs::path& file, long long maxBytes, std::vector<uint8_t>& ou
     return static_cast<bool>(in) || in.eof();
 }
 
-bool LooksLikePngOrJpeg(const std::vector<uint8_t>& d) {
+bool IsPng(const std::vector<uint8_t>& d) {
     static const uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    bool isPng = d.size() >= 8 && std::memcmp(d.data(), png, 8) == 0;
-    bool isJpeg = d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF;
-    return isPng || isJpeg;
+    return d.size() >= 8 && std::memcmp(d.data(), png, 8) == 0;
+}
+
+bool IsJpeg(const std::vector<uint8_t>& d) { return d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF; }
+
+// The picture's size from its header alone: the PNG's IHDR chunk, or the JPEG's frame header.
+bool HeaderSize(const std::vector<uint8_t>& d, long long& w, long long& h) {
+    if (IsPng(d)) {
+        if (d.size() < 24 || std::memcmp(&d[12], "IHDR", 4) != 0) return false;
+        auto be32 = [&](size_t at) { return (long long)d[at] << 24 | d[at + 1] << 16 | d[at + 2] << 8 | d[at + 3]; };
+        w = be32(16);
+        h = be32(20);
+        return true;
+    }
+    int iw = 0, ih = 0, n = 0;
+    if (!IsJpeg(d) || !stbi_info_from_memory(d.data(), static_cast<int>(d.size()), &iw, &ih, &n)) return false;
+    w = iw;
+    h = ih;
+    return true;
 }
 
 // Gives fully transparent pixels the colour of their visible neighbours, so that linear filtering
@@ -126,16 +142,17 @@ std::shared_ptr<Texture> Texture::LoadExternal(const fs::path& file, int maxSize
         Log::Warn("picture refused (missing, unreadable or over ", kMaxExternalFileBytes >> 20, " MB): ", file.string());
         return nullptr;
     }
-    int w = 0, h = 0, n = 0;
+    long long hw = 0, hh = 0;
     // Only the header is read here: the size checks come before any pixel is decoded.
-    if (!LooksLikePngOrJpeg(data) || !stbi_info_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &n)) {
+    if (!HeaderSize(data, hw, hh) || hw <= 0 || hh <= 0) {
         Log::Warn("picture refused (not a PNG or JPEG): ", file.string());
         return nullptr;
     }
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || static_cast<long long>(w) * h > kMaxExternalPixels) {
-        Log::Warn("picture refused (", w, " x ", h, " pixels is too big): ", file.string());
+    if (hw > kMaxSide || hh > kMaxSide || hw * hh > kMaxExternalPixels) {
+        Log::Warn("picture refused (", hw, " x ", hh, " pixels is too big): ", file.string());
         return nullptr;
     }
+    int w = static_cast<int>(hw), h = static_cast<int>(hh);
     SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;

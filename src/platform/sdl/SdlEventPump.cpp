@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include "platform/app/Application.h"
+#if __has_include("platform/input/InputSystem.h")
 #include "platform/input/InputSystem.h"
+#define GLOOP_HAS_INPUT 1
+#endif
 #include "platform/sdl/SdlDisplay.h"
 
 void SdlEventPump::Pump() {
@@ -35,5 +38,7 @@ void SdlEventPump::Handle(const SDL_Event& e) {
         default:
             break;
     }
+#ifdef GLOOP_HAS_INPUT
     InputSystem::HandleSdlEvent(e);
+#endif
 }

@@ -1,0 +1,138 @@
+// Audio source states follow the game clock, with the mixer on the dummy device and without any
+// sound device at all.
+
+#include <cmath>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "support/EngineFixture.h"
+
+namespace {
+// A tone of `seconds` (0.5 s = 30 frames).
+std::shared_ptr<AudioClip> Tone(float seconds, const char* name = "tone") {
+    int rate = 22050;
+    std::vector<float> samples(static_cast<size_t>(seconds * rate));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.2f * std::sin(i * 0.05f);
+    return AudioClip::FromWav(AudioClip::MakeWav(samples, rate), name);
+}
+}  // namespace
+
+// Runs each case with the mixer open (dummy driver) and with no sound device.
+class AudioSourceTest : public EngineFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        if (GetParam()) {
+            ASSERT_TRUE(AudioDevice::Open());
+        }
+        source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+        source->clip = Tone(0.5f);
+        ASSERT_NE(source->clip, nullptr);
+        EXPECT_NEAR(source->clip->length(), 0.5f, 1e-3f);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        AudioDevice::Close();
+    }
+    AudioSource* source = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(Device, AudioSourceTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Mixer" : "Silent"; });
+
+TEST_P(AudioSourceTest, PlayLastsTheClipsLengthInGameTime) {
+    EXPECT_FALSE(source->isPlaying());
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    Engine::RunFrames(29);
+    EXPECT_TRUE(source->isPlaying());
+    Engine::RunFrames(2);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_P(AudioSourceTest, PauseHoldsThePlaceAndUnPauseGoesOnFromIt) {
+    source->Play();
+    Engine::RunFrames(20);
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+    float at = source->time();
+    Engine::RunFrames(100);  // paused longer than the clip
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->time(), at);
+    source->UnPause();
+    EXPECT_TRUE(source->isPlaying());
+    Engine::RunFrames(9);
+    EXPECT_TRUE(source->isPlaying());  // 20 + 9 frames played of 30
+    Engine::RunFrames(2);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_P(AudioSourceTest, PlayAfterPauseStartsOverAndStopEndsEverything) {
+    source->Play();
+    Engine::RunFrames(20);
+    source->Pause();
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->time(), 0.f);
+    Engine::RunFrames(25);
+    EXPECT_TRUE(source->isPlaying());
+    source->PlayOneShot(Tone(2.f, "long"));
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_P(AudioSourceTest, LoopingSourcePlaysUntilPausedAndMuteKeepsItPlaying) {
+    source->loop = true;
+    source->Play();
+    Engine::RunFrames(200);
+    EXPECT_TRUE(source->isPlaying());
+    source->mute = true;
+    Engine::RunFrames(5);
+    EXPECT_TRUE(source->isPlaying());  // muted is silent, not stopped
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_P(AudioSourceTest, OneShotPlaysOnTopAndCountsAsPlaying) {
+    source->PlayOneShot(Tone(0.25f, "short"));
+    EXPECT_TRUE(source->isPlaying());
+    Engine::RunFrames(16);
+    EXPECT_FALSE(source->isPlaying());
+    source->PlayOneShot(nullptr);  // nothing to play: nothing happens
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_P(AudioSourceTest, NoClipOrADisabledSourceIsSilent) {
+    source->clip = nullptr;
+    source->Play();
+    EXPECT_FALSE(source->isPlaying());
+    source->clip = Tone(0.5f);
+    source->Play();
+    source->gameObject->SetActive(false);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_P(AudioSourceTest, PlayOnAwakeStartsWhenEnabledAndACopyDoesNotShareThePlayback) {
+    GameObject* o = GameObject::Create("Music");
+    auto* music = o->AddComponent<AudioSource>();
+    music->clip = Tone(0.5f);
+    music->playOnAwake = true;
+    o->SetActive(false);
+    o->SetActive(true);
+    EXPECT_TRUE(music->isPlaying());
+    GameObject* copy = Instantiate(o);
+    auto* copied = copy->GetComponent<AudioSource>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->clip, music->clip);
+    music->Stop();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_TRUE(copied->isPlaying());  // its own play-on-awake
+}
+
+TEST(AudioClipTest, BrokenSoundDataGivesNull) {
+    EXPECT_EQ(AudioClip::FromWav({}, "empty"), nullptr);
+    EXPECT_EQ(AudioClip::FromWav({'R', 'I', 'F', 'F', 0, 0}, "cut"), nullptr);
+    EXPECT_EQ(AudioClip::Load("/nonexistent/sound.wav"), nullptr);
+}

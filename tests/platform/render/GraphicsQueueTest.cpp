@@ -1,0 +1,121 @@
+// The drawing queue: batching, clipping and what it does with broken draws.
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Screen.h"
+#include "platform/render/RenderFixture.h"
+
+namespace {
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
+}
+
+class GraphicsQueueTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        AddCamera(4.f, Color::black());
+    }
+    // Draws through a single overlay and returns the frame.
+    template <class F> std::shared_ptr<Texture> DrawWith(F draw) {
+        int id = RenderSystem::AddOverlay(0, draw);
+        auto frame = DrawOneFrame();
+        RenderSystem::RemoveOverlay(id);
+        return frame;
+    }
+};
+
+TEST_F(GraphicsQueueTest, QuadsSharingATextureGoOutAsOneCall) {
+    auto a = Solid(kRed), b = Solid(kGreen);
+    DrawWith([&] {
+        for (int i = 0; i < 100; ++i) Graphics::DrawQuad(a.get(), {float(i), 0, 4, 4}, Color::white());
+    });
+    EXPECT_EQ(Graphics::FrameStats().drawCalls, 1);
+    EXPECT_EQ(Graphics::FrameStats().triangles, 200);
+    DrawWith([&] {
+        for (int i = 0; i < 10; ++i) Graphics::DrawQuad((i % 2 ? a : b).get(), {float(i), 0, 4, 4}, Color::white());
+    });
+    EXPECT_EQ(Graphics::FrameStats().drawCalls, 10);  // alternating pictures keep their order
+}
+
+TEST_F(GraphicsQueueTest, LaterDrawsCoverEarlierOnesAcrossTextures) {
+    auto a = Solid(kRed), b = Solid(kGreen);
+    auto frame = DrawWith([&] {
+        Graphics::DrawQuad(a.get(), {0, 0, 50, 50}, Color::white());
+        Graphics::DrawQuad(b.get(), {25, 25, 50, 50}, Color::white());
+        Graphics::DrawQuad(a.get(), {40, 40, 10, 10}, Color::white());
+    });
+    EXPECT_COLOR_NEAR(At(frame, 10, 10), kRed);
+    EXPECT_COLOR_NEAR(At(frame, 30, 30), kGreen);
+    EXPECT_COLOR_NEAR(At(frame, 45, 45), kRed);
+}
+
+TEST_F(GraphicsQueueTest, ClipRectanglesNestAndLimitDrawing) {
+    auto frame = DrawWith([] {
+        Graphics::PushClip({0, 0, 100, 100});
+        Graphics::PushClip({50, 50, 100, 100});  // together: 50..100
+        Graphics::DrawQuad(nullptr, {0, 0, 200, 400}, kRed);
+        Graphics::PopClip();
+        Graphics::DrawQuad(nullptr, {0, 0, 20, 20}, kGreen);
+        Graphics::PopClip();
+        Graphics::PopClip();  // one too many: logged, harmless
+    });
+    EXPECT_COLOR_NEAR(At(frame, 75, 75), kRed);
+    EXPECT_COLOR_NEAR(At(frame, 120, 75), Color::black());
+    EXPECT_COLOR_NEAR(At(frame, 40, 40), Color::black());
+    EXPECT_COLOR_NEAR(At(frame, 10, 10), kGreen);
+    EXPECT_EQ(LoggedCount("PopClip"), 1);
+}
+
+TEST_F(GraphicsQueueTest, RotatedQuadTurnsCounterClockwiseOnScreen) {
+    auto frame = DrawWith([] { Graphics::DrawQuad(nullptr, {50, 190, 100, 20}, kRed, {0, 0, 1, 1}, 90.f); });
+    EXPECT_COLOR_NEAR(At(frame, 100, 160), kRed);  // a 100 x 20 bar turned upright
+    EXPECT_COLOR_NEAR(At(frame, 60, 200), Color::black());
+}
+
+TEST_F(GraphicsQueueTest, BrokenDrawsAreDroppedAndCountedNeverDrawn) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Vertex2D good[3] = {{{0, 0}, kRed, {0, 0}}, {{50, 0}, kRed, {1, 0}}, {{0, 50}, kRed, {0, 1}}};
+    Vertex2D bad[3] = {{{nan, 0}, kGreen, {0, 0}}, {{50, 0}, kGreen, {1, 0}}, {{0, 50}, kGreen, {0, 1}}};
+    const int tri[3] = {0, 1, 2}, outside[3] = {0, 1, 7}, negative[3] = {0, -1, 2};
+    auto frame = DrawWith([&] {
+        Graphics::DrawTriangles(nullptr, good, 3, tri, 3);
+        Graphics::DrawTriangles(nullptr, bad, 3, tri, 3);
+        Graphics::DrawTriangles(nullptr, good, 3, outside, 3);
+        Graphics::DrawTriangles(nullptr, good, 3, negative, 3);
+        Graphics::DrawTriangles(nullptr, good, 3, tri, 2);  // not whole triangles
+        Graphics::DrawTriangles(nullptr, nullptr, 0, nullptr, 0);
+    });
+    EXPECT_EQ(Graphics::FrameStats().rejected, 5);
+    EXPECT_COLOR_NEAR(At(frame, 10, 10), kRed);
+}
+
+TEST_F(GraphicsQueueTest, TextureCoordinatesSlightlyOutsideZeroToOneStillDraw) {
+    auto tex = Solid(kRed);
+    Vertex2D v[3] = {{{0, 0}, Color::white(), {-0.0001f, -0.0001f}},
+                     {{60, 0}, Color::white(), {1.0001f, 0}},
+                     {{0, 60}, Color::white(), {0, 1.0001f}}};
+    const int tri[3] = {0, 1, 2};
+    auto frame = DrawWith([&] { Graphics::DrawTriangles(tex.get(), v, 3, tri, 3); });
+    EXPECT_COLOR_NEAR(At(frame, 10, 10), kRed);
+}
+
+TEST_F(GraphicsQueueTest, ATextureDestroyedAfterDrawingIsForgotten) {
+    auto frame = DrawWith([] {
+        auto temp = Solid(kRed);
+        Graphics::DrawQuad(temp.get(), {0, 0, 30, 30}, Color::white());
+    });  // the picture died before the batch went out: nothing drawn, nothing read after free
+    EXPECT_COLOR_NEAR(At(frame, 10, 10), Color::black());
+    auto kept = Solid(kGreen);
+    frame = DrawWith([&] { Graphics::DrawQuad(kept.get(), {0, 0, 30, 30}, Color::white()); });
+    EXPECT_COLOR_NEAR(At(frame, 10, 10), kGreen);
+}
+
+TEST(GraphicsWithoutBackend, CountsDrawsAndUsesTheScreenSize) {
+    Graphics::SetBackend(nullptr);
+    Graphics::BeginFrame(Color::black());
+    Graphics::DrawQuad(nullptr, {0, 0, 10, 10}, Color::white());
+    Graphics::Flush();
+    EXPECT_EQ(Graphics::FrameStats().drawCalls, 1);
+    EXPECT_EQ(Graphics::ScreenWidth(), Screen::width);
+}
