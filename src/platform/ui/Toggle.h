@@ -22,6 +22,7 @@ public:
 
     void OnPointerClick(const PointerEventData&) override;
     void OnEnable() override;
+    void Start() override { ShowGraphic(); }
     void OnDisable() override;
     std::unique_ptr<Component> Clone() const override;
 

@@ -60,6 +60,7 @@ Toggle* CreateToggle(const std::string& name, Transform* parent, Vector2 anchore
     Image* back = CreateImage(name, parent, anchoredPosition, size);
     Image* check = CreateImage("Checkmark", back->transform, {}, size * 0.6f);
     check->raycastTarget = false;
+    check->SetEnabled(false);  // the toggle starts off
     Toggle* t = back->gameObject->AddComponent<Toggle>();
     t->targetGraphic = back;
     t->graphic = check;
