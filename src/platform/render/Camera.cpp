@@ -60,8 +60,11 @@ Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    Vector3 p = ViewOf(*transform).MultiplyPoint3x4(world);
+Matrix4x4 Camera::viewMatrix() const { return ViewOf(*transform); }
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewToScreenPoint(viewMatrix().MultiplyPoint3x4(world)); }
+
+Vector3 Camera::ViewToScreenPoint(Vector3 p) const {
     float halfH = orthographic ? orthographicSize : p.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     if (std::fabs(halfH) < 1e-6f) halfH = 1e-6f;
     float halfW = halfH * aspect();

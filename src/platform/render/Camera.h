@@ -39,6 +39,10 @@ public:
     // (x, y) in screen pixels; z is the distance from the camera along its forward axis.
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // For drawing many points: world to camera space (x right, y up, z the distance ahead), then
+    // camera space to screen pixels, so a mesh pays for the camera's matrix once.
+    Matrix4x4 viewMatrix() const;
+    Vector3 ViewToScreenPoint(Vector3 view) const;
     Ray ScreenPointToRay(Vector2 screen) const;
 
     void OnEnable() override;

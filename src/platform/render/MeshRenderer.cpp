@@ -5,11 +5,11 @@
 #include "platform/render/MeshFilter.h"
 
 void MeshRenderer::Project(const Camera& camera, const Mesh& mesh) {
-    Matrix4x4 toWorld = transform->localToWorldMatrix();
+    Matrix4x4 toView = camera.viewMatrix() * transform->localToWorldMatrix();
     float height = static_cast<float>(Graphics::ScreenHeight());
     screen_.resize(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        Vector3 s = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(mesh.vertices[i]));
+        Vector3 s = camera.ViewToScreenPoint(toView.MultiplyPoint3x4(mesh.vertices[i]));
         screen_[i] = {s.x, height - s.y};  // the drawing queue counts y from the top
     }
 }

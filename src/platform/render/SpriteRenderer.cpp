@@ -27,11 +27,11 @@ void SpriteRenderer::Render(const Camera& camera) {
     }
     const Vector3 local[4] = {{x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}, {x0, y0, 0}};
     const Vector2 uvs[4] = {{u0, vTop}, {u1, vTop}, {u1, vBottom}, {u0, vBottom}};
-    Matrix4x4 toWorld = transform->localToWorldMatrix();
+    Matrix4x4 toView = camera.viewMatrix() * transform->localToWorldMatrix();
     float height = static_cast<float>(Graphics::ScreenHeight());
     Vertex2D v[4];
     for (int i = 0; i < 4; ++i) {
-        Vector3 p = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(local[i]));
+        Vector3 p = camera.ViewToScreenPoint(toView.MultiplyPoint3x4(local[i]));
         v[i] = {{p.x, height - p.y}, c, uvs[i]};
     }
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};

@@ -15,6 +15,12 @@ static_assert(offsetof(PackedVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+bool AllOpaque(const DrawBatch& batch) {
+    for (const PackedVertex& v : batch.vertices)
+        if (v.a != 255) return false;
+    return true;
+}
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height) {
@@ -26,7 +32,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
         if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface));
+    auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface));
+    backend->SetDeferred(true);
+    return backend;
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForRenderer(SDL_Renderer* renderer) {
@@ -59,20 +67,30 @@ void SdlRenderBackend::UpdateSize() {
 }
 
 void SdlRenderBackend::Clear(Color c) {
+    if (deferred_) {
+        background_ = c;
+        recorded_.clear();
+        rasterised_ = false;
+        return;
+    }
+    ClearNow(c);
+}
+
+void SdlRenderBackend::ClearNow(Color c) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     auto byte = [](float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.f + 0.5f); };
     SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
+SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(const Texture& t) {
     if (t.width() <= 0 || t.height() <= 0) return nullptr;
     Uploaded& up = textures_[&t];
     bool tooBig = maxTextureSide_ > 0 && (t.width() > maxTextureSide_ || t.height() > maxTextureSide_);
     std::shared_ptr<Texture> fitted;
     const Texture* src = &t;
     if (tooBig) {
-        if (up.texture && up.version == t.version()) return up.texture;
+        if (up.texture && up.version == t.version()) return &up;
         fitted = t.ScaledToFit(maxTextureSide_);  // a picture bigger than the GPU takes is shown smaller
         src = fitted.get();
     }
@@ -91,16 +109,36 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
         up.version = t.version() + 1;  // forces the first upload
     }
     if (up.version != t.version()) {
-        SDL_UpdateTexture(up.texture, nullptr, src->pixels().data(), src->width() * 4);
+        const auto& px = src->pixels();
+        SDL_UpdateTexture(up.texture, nullptr, px.data(), src->width() * 4);
+        up.opaque = true;
+        for (size_t i = 3; i < px.size() && up.opaque; i += 4) up.opaque = px[i] == 255;
         up.version = t.version();
     }
-    return up.texture;
+    return &up;
 }
 
 void SdlRenderBackend::Draw(const DrawBatch& batch) {
     if (batch.vertices.empty() || batch.indices.empty()) return;
-    SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
-    if (batch.texture && !texture) return;
+    if (deferred_) {
+        recorded_.push_back(batch);
+        rasterised_ = false;
+        return;
+    }
+    Execute(batch);
+}
+
+void SdlRenderBackend::Rasterise() {
+    if (!deferred_ || rasterised_) return;
+    ClearNow(background_);
+    for (const DrawBatch& b : recorded_) Execute(b);
+    rasterised_ = true;
+}
+
+void SdlRenderBackend::Execute(const DrawBatch& batch) {
+    Uploaded* up = batch.texture ? Upload(*batch.texture) : nullptr;
+    if (batch.texture && !up) return;
+    SDL_Texture* texture = up ? up->texture : nullptr;
     if (batch.clipped) {
         SDL_Rect r{static_cast<int>(batch.clip.x), static_cast<int>(batch.clip.y), static_cast<int>(batch.clip.width),
                    static_cast<int>(batch.clip.height)};
@@ -110,6 +148,8 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     SDL_BlendMode mode = ToSdl(batch.blend);
+    // Opaque triangles cover whatever is below them, and the renderer fills them much faster unblended.
+    if (batch.blend == BlendMode::Alpha && (!up || up->opaque) && AllOpaque(batch)) mode = SDL_BLENDMODE_NONE;
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderDrawBlendMode(renderer_, mode);
     const auto* v = batch.vertices.data();
@@ -121,6 +161,7 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
 }
 
 std::shared_ptr<Texture> SdlRenderBackend::ReadPixels() {
+    Rasterise();
     auto frame = std::make_shared<Texture>(width_, height_);
     frame->name = "ScreenCapture";
     auto& px = frame->MutablePixels();
@@ -135,6 +176,8 @@ std::shared_ptr<Texture> SdlRenderBackend::ReadPixels() {
 void SdlRenderBackend::Present() { SDL_RenderPresent(renderer_); }
 
 void SdlRenderBackend::ReleaseTexture(Texture& texture) {
+    // A recorded batch must not outlive its picture.
+    std::erase_if(recorded_, [&](const DrawBatch& b) { return b.texture == &texture; });
     auto it = textures_.find(&texture);
     if (it == textures_.end()) return;
     SDL_DestroyTexture(it->second.texture);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/GraphicsBackend.h"
 
@@ -20,6 +21,11 @@ public:
     // Takes over a window's renderer (destroyed with the backend).
     static std::unique_ptr<SdlRenderBackend> CreateForRenderer(SDL_Renderer* renderer);
     ~SdlRenderBackend() override;
+
+    // Offscreen only: keep each frame's batches and draw them when the pixels are read, so headless
+    // frames that nobody looks at cost no rasterising. On by default for offscreen targets.
+    void SetDeferred(bool on) { deferred_ = on && surface_ != nullptr; }
+    bool deferred() const { return deferred_; }
 
     // Re-reads the output size (after a resize) and publishes it in Screen.
     void UpdateSize();
@@ -39,12 +45,20 @@ private:
         SDL_Texture* texture = nullptr;
         unsigned version = 0;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel has alpha 255
     };
-    SDL_Texture* Upload(const Texture& texture);
+    Uploaded* Upload(const Texture& texture);
+    void Execute(const DrawBatch& batch);
+    void ClearNow(Color background);
+    void Rasterise();
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // headless target, else null
     int width_ = 0, height_ = 0;
     int maxTextureSide_ = 0;
     std::unordered_map<const Texture*, Uploaded> textures_;
+    bool deferred_ = false;
+    Color background_;
+    std::vector<DrawBatch> recorded_;
+    bool rasterised_ = true;
 };
