@@ -74,12 +74,14 @@ void Tween::StopAll() {
 }
 
 int Tween::Count(GameObject* object) {
+    if (!object) return 0;
     int n = 0;
     TweenSystem::ForEach([&](KeyedTween& t) { n += t.object() == object; });
     return n;
 }
 
 int Tween::Count(GameObject* object, TweenKind kind) {
+    if (!object) return 0;
     int n = 0;
     TweenSystem::ForEach([&](KeyedTween& t) { n += t.object() == object && t.kind() == kind; });
     return n;

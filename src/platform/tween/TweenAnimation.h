@@ -60,6 +60,15 @@ class TweenAnimation : public Cloneable<TweenAnimation> {
     // Called each time the animation reaches its end playing forwards.
     std::function<void()> onComplete;
 
+    // Makes this a fade of anything with a public `color` (a UI image, a sprite renderer). The link
+    // is a Ref, so a destroyed graphic turns the fade into a logged no-op instead of a dangling write.
+    template <class G> void FadeColorOf(G* graphic) {
+        kind = TweenAnimationKind::Fade;
+        Ref<G> target(graphic);
+        getAlpha = [target] { return target->color.a; };
+        setAlpha = [target](float a) { target->color.a = a; };
+    }
+
     // Plays on from where it stands; a finished animation stays finished.
     void Play();
     void Pause();

@@ -11,14 +11,15 @@ std::weak_ptr<int> hookToken;
 Tween::Id nextId = 1;
 }  // namespace
 
+// Both lists outlive every static: a scene torn down during program exit still unregisters safely.
 std::vector<std::unique_ptr<KeyedTween>>& TweenSystem::Keyed() {
-    static std::vector<std::unique_ptr<KeyedTween>> list;
-    return list;
+    static auto* list = new std::vector<std::unique_ptr<KeyedTween>>;
+    return *list;
 }
 
 std::vector<TweenAnimation*>& TweenSystem::Animations() {
-    static std::vector<TweenAnimation*> list;
-    return list;
+    static auto* list = new std::vector<TweenAnimation*>;
+    return *list;
 }
 
 void TweenSystem::EnsureInstalled() {

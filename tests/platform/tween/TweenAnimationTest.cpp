@@ -216,6 +216,31 @@ TEST_F(TweenAnimationTest, FadeAndCustomKindsGoThroughTheirSetters) {
     EXPECT_EQ(panel->transform->localPosition, Vector3::zero());
 }
 
+// Stands in for an image: anything with a public colour.
+struct Tinted : Component {
+    Color color = Color::white();
+};
+
+TEST_F(TweenAnimationTest, AColourFadeFollowsItsGraphicAndSurvivesItsLoss) {
+    auto* image = panel->AddComponent<Tinted>();
+    auto* fade = panel->AddComponent<TweenAnimation>();
+    fade->id = "Show";
+    fade->FadeColorOf(image);
+    fade->useFrom = true;
+    fade->from = {0, 0, 0};
+    fade->to = {1, 0, 0};
+    fade->ease = EaseType::linear;
+    fade->autoPlay = false;
+    fade->Restart();
+    EXPECT_FLOAT_EQ(image->color.a, 0.f);
+    Engine::RunFrames(30);
+    EXPECT_NEAR(image->color.a, 0.5f, 1e-4f);
+    Destroy(image);
+    Engine::RunFrames(30);
+    EXPECT_GE(Engine::FaultCount(), 1);  // logged, not a crash
+    EXPECT_TRUE(fade->isComplete());
+}
+
 TEST_F(TweenAnimationTest, ACopiedTemplateStartsFreshAndDestroyedOnesAreForgotten) {
     auto* a = Slide("In");
     a->Restart();
