@@ -15,7 +15,9 @@ double AudioSource::Now() const { return paused_ ? pausedAt_ : Time::timeAsDoubl
 
 bool AudioSource::Alive(const Voice& v) const {
     if (!v.clip) return false;
-    return v.loop || Now() - v.startedAt < static_cast<double>(v.clip->length());
+    // The clock moves in sixtieths that doubles cannot hold exactly; the margin keeps a 0.5 s clip at
+    // exactly 30 frames however its pauses fell.
+    return v.loop || Now() - v.startedAt + 1e-9 < static_cast<double>(v.clip->length());
 }
 
 void AudioSource::StartVoice(Voice& v) {

@@ -8,8 +8,8 @@
 
 namespace {
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cams;
-    return cams;
+    static auto* cams = new std::vector<Camera*>;  // outlives every camera, even at exit
+    return *cams;
 }
 
 // World to camera space without scale: x right, y up, z = distance along the view direction.

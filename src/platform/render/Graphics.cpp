@@ -20,8 +20,8 @@ struct Queue {
 };
 
 Queue& Q() {
-    static Queue q;
-    return q;
+    static Queue* q = new Queue;  // never destroyed: textures may be freed during exit
+    return *q;
 }
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f)); }

@@ -4,8 +4,8 @@
 
 namespace {
 std::vector<Renderer*>& Registry() {
-    static std::vector<Renderer*> all;
-    return all;
+    static auto* all = new std::vector<Renderer*>;  // outlives every renderer, even at exit
+    return *all;
 }
 }  // namespace
 
