@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/input/Cursor.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchRecorder.h"
@@ -24,8 +25,9 @@ struct State {
     std::vector<TouchEvent> live, deferred, applied;
     Engine::HookId inputHook = 0, eventsHook = 0;
     // Live fingers: SDL's (touch device, finger) or the mouse, mapped to small game finger ids.
-    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers;
+    std::map<std::pair<int64_t, int64_t>, int> fingers;
     int mouseFinger = -1;
+    int cursorShown = -1;  // what the window was last told (-1: nothing yet)
     Vector2 hover;
     bool hoverInside = false;
 };
@@ -48,51 +50,49 @@ int FreeFingerId() {
 }
 
 // Window coordinates (top-left origin, window points) -> game pixels (bottom-left origin).
-Vector2 WindowToGame(Uint32 windowId, float x, float y) {
-    int w = 0, h = 0;
-    if (SDL_Window* win = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(win, &w, &h);
-    float sx = w > 0 ? static_cast<float>(Screen::width) / w : 1.f;
-    float sy = h > 0 ? static_cast<float>(Screen::height) / h : 1.f;
-    return {x * sx, Screen::height - y * sy};
+Vector2 WindowToGame(const RawPointerEvent& e) {
+    float sx = e.windowSize.x > 0 ? Screen::width / e.windowSize.x : 1.f;
+    float sy = e.windowSize.y > 0 ? Screen::height / e.windowSize.y : 1.f;
+    return {e.window.x * sx, Screen::height - e.window.y * sy};
 }
 
-Vector2 NormalizedToGame(float x, float y) { return {x * Screen::width, (1.f - y) * Screen::height}; }
+Vector2 NormalizedToGame(Vector2 n) { return {n.x * Screen::width, (1.f - n.y) * Screen::height}; }
 
 void CancelLiveFingers() {
     State& s = S();
-    for (auto& [key, f] : s.fingers) s.live.push_back({f, TouchPhase::Canceled, s.model.Find(f) ? s.model.Find(f)->position : Vector2{}});
+    for (auto& [key, f] : s.fingers) {
+        const Touch* t = s.model.Find(f);
+        s.live.push_back({f, TouchPhase::Canceled, t ? t->position : Vector2{}});
+    }
     s.fingers.clear();
     if (s.mouseFinger >= 0) s.live.push_back({s.mouseFinger, TouchPhase::Canceled, s.hover});
     s.mouseFinger = -1;
 }
 
-void HandleMouse(const SDL_Event& e) {
+void HandleMouse(const RawPointerEvent& e) {
     State& s = S();
-    if (e.type == SDL_MOUSEMOTION) {
-        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-        s.hover = WindowToGame(e.motion.windowID, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-        s.hoverInside = true;
-        if (s.mouseFinger >= 0) s.live.push_back({s.mouseFinger, TouchPhase::Moved, s.hover});
-        return;
-    }
-    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-    s.hover = WindowToGame(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+    if (e.fromTouch) return;  // the finger events already carry this touch
+    s.hover = WindowToGame(e);
     s.hoverInside = true;
-    if (e.type == SDL_MOUSEBUTTONDOWN && s.mouseFinger < 0) {
+    if (e.kind == RawPointerEvent::Kind::MouseMove) {
+        if (s.mouseFinger >= 0) s.live.push_back({s.mouseFinger, TouchPhase::Moved, s.hover});
+    } else if (e.button != 1) {
+        return;
+    } else if (e.kind == RawPointerEvent::Kind::MouseDown && s.mouseFinger < 0) {
         s.mouseFinger = FreeFingerId();
         s.live.push_back({s.mouseFinger, TouchPhase::Began, s.hover});
-    } else if (e.type == SDL_MOUSEBUTTONUP && s.mouseFinger >= 0) {
+    } else if (e.kind == RawPointerEvent::Kind::MouseUp && s.mouseFinger >= 0) {
         s.live.push_back({s.mouseFinger, TouchPhase::Ended, s.hover});
         s.mouseFinger = -1;
     }
 }
 
-void HandleFinger(const SDL_Event& e) {
+void HandleFinger(const RawPointerEvent& e) {
     State& s = S();
-    auto key = std::make_pair(e.tfinger.touchId, e.tfinger.fingerId);
-    Vector2 p = NormalizedToGame(e.tfinger.x, e.tfinger.y);
+    auto key = std::make_pair(e.device, e.finger);
+    Vector2 p = NormalizedToGame(e.normalized);
     auto it = s.fingers.find(key);
-    if (e.type == SDL_FINGERDOWN) {
+    if (e.kind == RawPointerEvent::Kind::FingerDown) {
         if (it != s.fingers.end()) return;
         int id = FreeFingerId();
         s.fingers[key] = id;
@@ -100,7 +100,7 @@ void HandleFinger(const SDL_Event& e) {
         return;
     }
     if (it == s.fingers.end()) return;
-    if (e.type == SDL_FINGERMOTION) {
+    if (e.kind == RawPointerEvent::Kind::FingerMove) {
         s.live.push_back({it->second, TouchPhase::Moved, p});
     } else {
         s.live.push_back({it->second, TouchPhase::Ended, p});
@@ -108,12 +108,61 @@ void HandleFinger(const SDL_Event& e) {
     }
 }
 
-void HandleWindow(const SDL_Event& e) {
-    switch (e.window.event) {
-        case SDL_WINDOWEVENT_LEAVE: S().hoverInside = false; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: CancelLiveFingers(); break;
-        default: break;
+void ApplyCursor() {
+    State& s = S();
+    int want = Cursor::visible ? 1 : 0;
+    if (want == s.cursorShown || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_ShowCursor(want ? SDL_ENABLE : SDL_DISABLE);
+    s.cursorShown = want;
+}
+
+Vector2 WindowSize(Uint32 windowId) {
+    int w = 0, h = 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        if (SDL_Window* win = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(win, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+RawPointerEvent MouseEvent(RawPointerEvent::Kind kind, Uint32 which, Uint32 windowId, int x, int y, int button) {
+    RawPointerEvent r;
+    r.kind = kind;
+    r.fromTouch = which == SDL_TOUCH_MOUSEID;
+    r.button = button == SDL_BUTTON_LEFT ? 1 : button;
+    r.window = {static_cast<float>(x), static_cast<float>(y)};
+    r.windowSize = WindowSize(windowId);
+    return r;
+}
+
+RawPointerEvent FingerEvent(RawPointerEvent::Kind kind, const SDL_TouchFingerEvent& f) {
+    RawPointerEvent r;
+    r.kind = kind;
+    r.device = f.touchId;
+    r.finger = f.fingerId;
+    r.normalized = {f.x, f.y};
+    return r;
+}
+
+// SDL's event in our plain form; false for events that are not about the pointer.
+bool Translate(const SDL_Event& e, RawPointerEvent& out) {
+    using K = RawPointerEvent::Kind;
+    switch (e.type) {
+        case SDL_MOUSEMOTION: out = MouseEvent(K::MouseMove, e.motion.which, e.motion.windowID, e.motion.x, e.motion.y, 0); return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            out = MouseEvent(e.type == SDL_MOUSEBUTTONDOWN ? K::MouseDown : K::MouseUp, e.button.which, e.button.windowID,
+                             e.button.x, e.button.y, e.button.button);
+            return true;
+        case SDL_FINGERDOWN: out = FingerEvent(K::FingerDown, e.tfinger); return true;
+        case SDL_FINGERMOTION: out = FingerEvent(K::FingerMove, e.tfinger); return true;
+        case SDL_FINGERUP: out = FingerEvent(K::FingerUp, e.tfinger); return true;
+        case SDL_APP_WILLENTERBACKGROUND: out.kind = K::FocusLost; return true;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) out.kind = K::PointerLeft;
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                out.kind = K::FocusLost;
+            else return false;
+            return true;
+        default: return false;
     }
 }
 }  // namespace
@@ -144,16 +193,21 @@ void InputSystem::Reset() {
 }
 
 void InputSystem::HandleSdlEvent(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_MOUSEMOTION:
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: HandleMouse(e); break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(e); break;
-        case SDL_WINDOWEVENT: HandleWindow(e); break;
-        case SDL_APP_WILLENTERBACKGROUND: CancelLiveFingers(); break;
-        default: break;
+    RawPointerEvent r;
+    if (Translate(e, r)) HandlePointer(r);
+}
+
+void InputSystem::HandlePointer(const RawPointerEvent& e) {
+    using K = RawPointerEvent::Kind;
+    switch (e.kind) {
+        case K::MouseMove:
+        case K::MouseDown:
+        case K::MouseUp: HandleMouse(e); break;
+        case K::FingerDown:
+        case K::FingerMove:
+        case K::FingerUp: HandleFinger(e); break;
+        case K::PointerLeft: S().hoverInside = false; break;
+        case K::FocusLost: CancelLiveFingers(); break;
     }
 }
 
@@ -196,6 +250,7 @@ void InputSystem::ApplyFrameInput() {
         else if (r == TouchModel::Result::Deferred) s.deferred.push_back(e);
     }
     s.recorder.Write(frame, s.applied);
+    ApplyCursor();
 }
 
 Vector2 InputSystem::PointerPosition() {

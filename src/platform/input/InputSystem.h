@@ -20,6 +20,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/input/InputScript.h"
+#include "platform/input/RawPointerEvent.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchModel.h"
 
@@ -35,6 +36,8 @@ public:
     // from touches are ignored. Finger events give real multi-touch. Window focus loss cancels
     // every finger. Positions are converted to game pixels with the window and Screen sizes.
     static void HandleSdlEvent(const SDL_Event& event);
+    // The same for an event already taken out of SDL's form.
+    static void HandlePointer(const RawPointerEvent& event);
     // The same without SDL: a live finger event in game pixels, and where a hovering mouse is.
     static void PushLiveEvent(const TouchEvent& event);
     static void SetHover(Vector2 screen, bool insideWindow);

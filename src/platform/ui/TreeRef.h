@@ -18,6 +18,7 @@ public:
         ref_ = target;
         path_.clear();
         recorded_ = false;
+        recordedBy_ = nullptr;
         return *this;
     }
 
@@ -29,7 +30,9 @@ public:
             Record(owner, t);
             return t;
         }
-        if (recorded_) {
+        // Only a copy (a different owner than the one that recorded the path) looks for its own
+        // counterpart; the original owner of a destroyed target just sees null.
+        if (recorded_ && recordedBy_.get() != owner) {
             if (T* mine = Follow(owner)) {
                 ref_ = mine;
                 return mine;
@@ -51,6 +54,7 @@ private:
         for (const Transform* x = AsComponent(t)->gameObject->transform; x && x != owner->transform; x = x->parent())
             path_.insert(path_.begin(), x->GetSiblingIndex());
         recorded_ = true;
+        recordedBy_ = const_cast<GameObject*>(owner);
     }
     T* Follow(const GameObject* owner) const {
         const Transform* x = owner->transform;
@@ -64,4 +68,5 @@ private:
     mutable Ref<T> ref_;
     mutable std::vector<int> path_;
     mutable bool recorded_ = false;
+    mutable Ref<GameObject> recordedBy_;
 };
