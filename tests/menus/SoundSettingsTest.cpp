@@ -142,20 +142,23 @@ TEST_F(SoundSettingsTest, MusicOffSurvivesARestartAndMutesTheMusicAtTheNextScene
 
 TEST_F(SoundSettingsTest, VibrationButtonsWriteTheStoreAndTheRunsSwitch) {
     Load("Play");
+    // Which button is pressed: the "on" one (shown while vibration is on) or the "off" one.
+    enum Press { OnButton, OffButton };
     struct Case {
-        void (SoundSettings::*press)();
+        Press press;
         const char* stored;
         bool vibration;
         const char* shown;
     };
     const Case cases[] = {
-        {&SoundSettings::VibrationOffButtonClicked, "VibrationOn", true, "on"},
-        {&SoundSettings::VibrationOnButtonClicked, "VibrationOff", false, "off"},
-        {&SoundSettings::VibrationOnButtonClicked, "VibrationOff", false, "off"},
-        {&SoundSettings::VibrationOffButtonClicked, "VibrationOn", true, "on"},
+        {OffButton, "VibrationOn", true, "on"},
+        {OnButton, "VibrationOff", false, "off"},
+        {OnButton, "VibrationOff", false, "off"},
+        {OffButton, "VibrationOn", true, "on"},
     };
     for (const Case& c : cases) {
-        (controller->*c.press)();
+        c.press == OnButton ? controller->VibrationOnButtonClicked()
+                            : controller->VibrationOffButtonClicked();
         EXPECT_EQ(PlayerPrefs::GetString("Vibration"), c.stored);
         EXPECT_EQ(QuestChallengesData::SlimeVibration, c.vibration);
         EXPECT_EQ(Shown(controller->VibrationButtons), c.shown);

@@ -66,45 +66,55 @@ class SlimeDataManagerTest : public EngineFixture {
 };
 
 TEST_F(SlimeDataManagerTest, EveryPaletteGivesItsListedColourAndWhiteAtZeroOrBelow) {
-    using Op = void (SlimeDataManager::*)(int);
+    enum Palette { main, create, paint, rainbow };
+    const char* names[] = {"main", "create", "paint", "rainbow"};
     struct Case {
-        const char* palette;
-        Op op;
+        Palette palette;
         int index;
         Color expected;
     };
-    const Op main = &SlimeDataManager::SlimeColorClicked, create = &SlimeDataManager::CreateSlime_AddColor,
-             paint = &SlimeDataManager::SlimePaintColorClicked,
-             rainbow = &SlimeDataManager::RainbowSlimePaintColorClicked;
     const Case cases[] = {
-        {"main", main, 0, Color::white()},
-        {"main", main, -1, Color::white()},
-        {"main", main, 1, Bytes(0x6F, 0x00, 0xF8)},
-        {"main", main, 4, Bytes(0x60, 0x2A, 0x00)},
-        {"main", main, 9, Bytes(0x41, 0x0C, 0x05)},
-        {"main", main, 10, Bytes(0, 0, 0)},
-        {"main", main, 14, Bytes(0xF6, 0xFF, 0xD7)},
-        {"main", main, 19, Bytes(0x00, 0xFF, 0xF0)},
-        {"create", create, 0, Color::white()},
-        {"create", create, -7, Color::white()},
-        {"create", create, 1, Bytes(0x87, 0xCE, 0xEB)},
-        {"create", create, 2, Bytes(0xCB, 0xC3, 0xE3)},
-        {"create", create, 5, Bytes(0xF4, 0xC2, 0xC2)},
-        {"create", create, 6, Bytes(0xD4, 0xF1, 0xF9)},
-        {"paint", paint, 0, Color::white()},
-        {"paint", paint, 1, Bytes(0xFF, 0, 0)},
-        {"paint", paint, 5, Bytes(0xB9, 0x5B, 0x2B)},
-        {"paint", paint, 9, Color::white()},
-        {"paint", paint, 13, Bytes(0x7D, 0x7D, 0x7D)},
-        {"rainbow", rainbow, -1, Color::white()},
-        {"rainbow", rainbow, 2, Bytes(0xFF, 0x7F, 0x00)},
-        {"rainbow", rainbow, 6, Bytes(0x4B, 0x00, 0x82)},
-        {"rainbow", rainbow, 7, Bytes(0x8F, 0x00, 0xFF)},
+        {main, 0, Color::white()},
+        {main, -1, Color::white()},
+        {main, 1, Bytes(0x6F, 0x00, 0xF8)},
+        {main, 4, Bytes(0x60, 0x2A, 0x00)},
+        {main, 9, Bytes(0x41, 0x0C, 0x05)},
+        {main, 10, Bytes(0, 0, 0)},
+        {main, 14, Bytes(0xF6, 0xFF, 0xD7)},
+        {main, 19, Bytes(0x00, 0xFF, 0xF0)},
+        {create, 0, Color::white()},
+        {create, -7, Color::white()},
+        {create, 1, Bytes(0x87, 0xCE, 0xEB)},
+        {create, 2, Bytes(0xCB, 0xC3, 0xE3)},
+        {create, 5, Bytes(0xF4, 0xC2, 0xC2)},
+        {create, 6, Bytes(0xD4, 0xF1, 0xF9)},
+        {paint, 0, Color::white()},
+        {paint, 1, Bytes(0xFF, 0, 0)},
+        {paint, 5, Bytes(0xB9, 0x5B, 0x2B)},
+        {paint, 9, Color::white()},
+        {paint, 13, Bytes(0x7D, 0x7D, 0x7D)},
+        {rainbow, -1, Color::white()},
+        {rainbow, 2, Bytes(0xFF, 0x7F, 0x00)},
+        {rainbow, 6, Bytes(0x4B, 0x00, 0x82)},
+        {rainbow, 7, Bytes(0x8F, 0x00, 0xFF)},
     };
     for (const Case& c : cases) {
         touch = Color::clear();
-        (holder->*c.op)(c.index);
-        EXPECT_EQ(touch, c.expected) << c.palette << " palette, index " << c.index;
+        switch (c.palette) {
+            case main:
+                holder->SlimeColorClicked(c.index);
+                break;
+            case create:
+                holder->CreateSlime_AddColor(c.index);
+                break;
+            case paint:
+                holder->SlimePaintColorClicked(c.index);
+                break;
+            case rainbow:
+                holder->RainbowSlimePaintColorClicked(c.index);
+                break;
+        }
+        EXPECT_EQ(touch, c.expected) << names[c.palette] << " palette, index " << c.index;
     }
 }
 
