@@ -26,7 +26,18 @@ void VectorGrid::LateUpdate() { Step(); }
 
 void VectorGrid::Step() {
     if (data_.width() != m_GridWidth || data_.height() != m_GridHeight) InitGrid();
-    data_.SpringPass(SlimeController::SpringGateOpen());
+    const bool gate = SlimeController::SpringGateOpen();
+    if (m_RenderMode == RenderMode::Plane && m_Mesh && m_Mesh->vertices.size() == static_cast<size_t>(data_.count())) {
+        // Springs, points and the mesh's vertices and colours in one sweep.
+        Vector3 lo, hi;
+        data_.Frame(gate, m_ColorRevertEnabled, m_ColorRevertDelay, m_ColorRevertSpeed, Time::time,
+                    m_Mesh->vertices.data(), m_Mesh->colors.data(), lo, hi);
+        m_Mesh->bounds.center = (lo + hi) * 0.5f;
+        m_Mesh->bounds.extents = (hi - lo) * 0.5f;
+        FinishMesh();
+        return;
+    }
+    data_.SpringPass(gate);
     data_.PointPass(m_ColorRevertEnabled, m_ColorRevertDelay, m_ColorRevertSpeed, Time::time);
     UpdateMesh();
 }
@@ -158,10 +169,14 @@ void VectorGrid::UpdateMesh() {
         data_.WriteMesh(m_Mesh->vertices.data(), m_Mesh->colors.data(), lo, hi);
         m_Mesh->bounds.center = (lo + hi) * 0.5f;
         m_Mesh->bounds.extents = (hi - lo) * 0.5f;
-        MoveDecorations();
     } else {
         m_Mesh->RecalculateBounds();
     }
+    FinishMesh();
+}
+
+void VectorGrid::FinishMesh() {
+    if (m_RenderMode == RenderMode::Plane) MoveDecorations();
     if (m_CalculateNormals) m_Mesh->RecalculateNormals();
     m_Mesh->MarkChanged();
 }

@@ -106,6 +106,7 @@ private:
     void BuildPoints();
     void InitSprings();
     void MoveDecorations();
+    void FinishMesh();
     Vector3 ToLocal(Vector3 scenePosition) const;
 
     VectorGridData data_;

@@ -8,19 +8,41 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <xmmintrin.h>
 #define GLOOP_GRID_SSE 1
+#endif
+
+// The four-lane helpers must melt into the sweep; as calls they would pass every vector through memory.
+#if defined(__GNUC__)
+#define GLOOP_INLINE inline __attribute__((always_inline))
+#else
+#define GLOOP_INLINE inline
 #endif
 
 namespace {
 constexpr float kMinVelocity = 0.000001f;
 
+// Colours easing towards 0 pass through the subnormal floats for a few hundred frames, where the
+// processor's arithmetic slows down many times. The passes treat them as 0 instead (values below
+// 1e-38 are invisible anyway) and restore the caller's float mode afterwards.
+class FlushSubnormals {
+public:
 #if GLOOP_GRID_SSE
-inline __m128 Select(__m128 mask, __m128 a, __m128 b) {  // mask ? a : b
+    FlushSubnormals() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | 0x8040u); }  // FTZ | DAZ
+    ~FlushSubnormals() { _mm_setcsr(saved_); }
+
+private:
+    unsigned saved_;
+#endif
+};
+
+#if GLOOP_GRID_SSE
+GLOOP_INLINE __m128 Select(__m128 mask, __m128 a, __m128 b) {  // mask ? a : b
     return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
 }
 
 // The four-lane SqrtFast: the same operations in the same order as the scalar one.
-inline __m128 SqrtFast4(__m128 z) {
+GLOOP_INLINE __m128 SqrtFast4(__m128 z) {
     __m128i i = _mm_castps_si128(z);
     __m128i magic = _mm_set1_epi32(0x5F375A86);
     __m128 y = _mm_castsi128_ps(_mm_sub_epi32(magic, _mm_srai_epi32(i, 1)));
@@ -32,7 +54,7 @@ inline __m128 SqrtFast4(__m128 z) {
 }
 
 // Lanes whose clamp byte is zero, as an all-bits mask.
-inline __m128 UnclampedMask(const uint8_t* clamped) {
+GLOOP_INLINE __m128 UnclampedMask(const uint8_t* clamped) {
     int32_t four;
     std::memcpy(&four, clamped, 4);
     __m128i bytes = _mm_cvtsi32_si128(four);
@@ -56,29 +78,36 @@ void VectorGridData::Resize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     const size_t n = static_cast<size_t>(count());
+    // The arrays run on past the last point by a column and a group, so the four-lane sweep can
+    // read a group and its Right neighbours without a tail case. The extra points are clamped,
+    // weightless and without springs: nothing they hold reaches a real point.
+    const size_t padded = n + static_cast<size_t>(height_) + 8;
     for (auto* a : {&px, &py, &pz, &ox, &oy, &oz, &vx, &vy, &vz, &ax, &ay, &az, &inverseMass, &damping,
                     &defaultDamping, &lastForceTime})
-        a->assign(n, 0.f);
-    color.assign(n, Color{});
-    initialColor.assign(n, Color{});
-    targetColor.assign(n, Color{});
-    clamped.assign(n + 4, 0);  // padded so the four-lane clamp read never leaves the array
+        a->assign(padded, 0.f);
+    color.assign(padded, Color{});
+    initialColor.assign(padded, Color{});
+    targetColor.assign(padded, Color{});
+    clamped.assign(padded, 0);
+    std::fill(clamped.begin() + static_cast<long>(n), clamped.end(), 1);
     effect.assign(n, Ref<GameObject>{});
     decorated_.clear();
     for (int s = 0; s < kSlots; ++s) {
         SpringSlot& slot = springs[s];
-        slot.p1.assign(n, -1);
-        slot.p2.assign(n, -1);
-        slot.type.assign(n, s);
-        slot.stiffness.assign(n, 0.f);
-        slot.damping.assign(n, 0.f);
-        slot.rest.assign(n, 0.f);
-        slot.active.assign(n, 0);
+        slot.p1.assign(padded, -1);
+        slot.p2.assign(padded, -1);
+        slot.type.assign(padded, s);
+        slot.stiffness.assign(padded, 0.f);
+        slot.damping.assign(padded, 0.f);
+        slot.rest.assign(padded, 0.f);
+        slot.active.assign(padded, 0);
     }
     nonCanonicalSprings_ = 0;
-    // Pulls that no spring writes stay zero: the pads and the last column's Right slots.
-    for (auto* a : {&rfx_, &rfy_, &rfz_}) a->assign(n + static_cast<size_t>(height_), 0.f);
-    for (auto* a : {&ufx_, &ufy_, &ufz_}) a->assign(n + 1, 0.f);
+    // The pull ring holds at least a column and two groups of owners, a power of two long.
+    int ring = 4;
+    while (ring < height_ + 8) ring *= 2;
+    ringMask_ = ring - 1;
+    ring_.assign(static_cast<size_t>(ring + 4) * 6, 0.f);
     chunksPerColumn_ = (height_ + kChunkRows - 1) / kChunkRows;
     const size_t chunks = static_cast<size_t>(width_) * chunksPerColumn_;
     for (auto* a : {&chunkMinX_, &chunkMaxX_, &chunkMinY_, &chunkMaxY_}) a->assign(chunks, 0.f);
@@ -184,186 +213,211 @@ void VectorGridData::ClearEffects() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Spring pass
+// The passes, point by point
 
 void VectorGridData::SpringPass(bool gateOpen) {
     if (!gateOpen || empty()) return;
-    if (!s_FastKernels || nonCanonicalSprings_ > 0) {
-        const int n = count();
-        for (int i = 0; i < n; ++i)
-            for (int s = 0; s < kSlots; ++s) UpdateSpring(i, s, true);
-        return;
-    }
-    NeighbourForces(0, height_, rfx_.data() + height_, rfy_.data() + height_, rfz_.data() + height_);
-    NeighbourForces(1, 1, ufx_.data() + 1, ufy_.data() + 1, ufz_.data() + 1);
-    AccumulateSpringForces();
+    FlushSubnormals flush;
+    const int n = count();
+    for (int i = 0; i < n; ++i)
+        for (int s = 0; s < kSlots; ++s) UpdateSpring(i, s, true);
 }
-
-// Pull of every spring in `slot` (whose far end is `offset` points on), written to f[owner];
-// springs that are missing or slack write zero.
-void VectorGridData::NeighbourForces(int slot, int offset, float* fx, float* fy, float* fz) const {
-    const SpringSlot& s = springs[slot];
-    const int n = count() - offset;
-    int i = 0;
-#if GLOOP_GRID_SSE
-    for (; i + 4 <= n; i += 4) {
-        const int j = i + offset;
-        __m128 dx = _mm_sub_ps(_mm_loadu_ps(&px[i]), _mm_loadu_ps(&px[j]));
-        __m128 dy = _mm_sub_ps(_mm_loadu_ps(&py[i]), _mm_loadu_ps(&py[j]));
-        __m128 dz = _mm_sub_ps(_mm_loadu_ps(&pz[i]), _mm_loadu_ps(&pz[j]));
-        __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
-        __m128 rest = _mm_loadu_ps(&s.rest[i]);
-        __m128 pulls = _mm_and_ps(_mm_cmpgt_ps(d2, _mm_mul_ps(rest, rest)),
-                                  _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&s.active[i]))));
-        if (_mm_movemask_ps(pulls) == 0) {
-            _mm_storeu_ps(&fx[i], _mm_setzero_ps());
-            _mm_storeu_ps(&fy[i], _mm_setzero_ps());
-            _mm_storeu_ps(&fz[i], _mm_setzero_ps());
-            continue;
-        }
-        __m128 len = SqrtFast4(d2);
-        __m128 positive = _mm_cmpgt_ps(len, _mm_setzero_ps());
-        __m128 stretch = _mm_sub_ps(len, rest);
-        __m128 k = _mm_loadu_ps(&s.stiffness[i]);
-        __m128 c = _mm_loadu_ps(&s.damping[i]);
-        auto axis = [&](__m128 d, const float* v, float* out) {
-            // A zero-length spring has no direction (0) but its damping still acts.
-            __m128 dir = _mm_and_ps(positive, _mm_div_ps(d, len));
-            __m128 dv = _mm_sub_ps(_mm_loadu_ps(v + j), _mm_loadu_ps(v + i));
-            __m128 f = _mm_sub_ps(_mm_mul_ps(_mm_mul_ps(dir, stretch), k), _mm_mul_ps(dv, c));
-            _mm_storeu_ps(out + i, _mm_and_ps(pulls, f));
-        };
-        axis(dx, vx.data(), fx);
-        axis(dy, vy.data(), fy);
-        axis(dz, vz.data(), fz);
-    }
-#endif
-    for (; i < n; ++i) {
-        const int j = i + offset;
-        fx[i] = fy[i] = fz[i] = 0.f;
-        if (!s.active[i]) continue;
-        const Vector3 delta = Load(px, py, pz, i) - Load(px, py, pz, j);
-        const float rest = s.rest[i];
-        if (delta.sqrMagnitude() <= rest * rest) continue;
-        const float length = VectorGridSpring::SqrtFast(delta.x * delta.x + delta.y * delta.y + delta.z * delta.z);
-        const Vector3 direction = length > 0 ? delta / length : Vector3{};
-        const Vector3 f = direction * (length - rest) * s.stiffness[i] -
-                          (Load(vx, vy, vz, j) - Load(vx, vy, vz, i)) * s.damping[i];
-        fx[i] = f.x;
-        fy[i] = f.y;
-        fz[i] = f.z;
-    }
-}
-
-// Adds the stored Right/Up pulls and each point's anchor pull to the accelerations, in the order a
-// point-by-point pass would: left neighbour's Right (+), lower neighbour's Up (+), own Right (-),
-// own Up (-), own anchor (+).
-void VectorGridData::AccumulateSpringForces() {
-    const SpringSlot& anchor = springs[2];
-    const int n = count(), h = height_;
-    int j = 0;
-#if GLOOP_GRID_SSE
-    for (; j + 4 <= n; j += 4) {
-        __m128 inv = _mm_loadu_ps(&inverseMass[j]);
-        __m128 dx = _mm_sub_ps(_mm_loadu_ps(&ox[j]), _mm_loadu_ps(&px[j]));
-        __m128 dy = _mm_sub_ps(_mm_loadu_ps(&oy[j]), _mm_loadu_ps(&py[j]));
-        __m128 dz = _mm_sub_ps(_mm_loadu_ps(&oz[j]), _mm_loadu_ps(&pz[j]));
-        __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
-        __m128 rest = _mm_loadu_ps(&anchor.rest[j]);
-        __m128 pulls =
-            _mm_and_ps(_mm_cmpgt_ps(d2, _mm_mul_ps(rest, rest)),
-                       _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&anchor.active[j]))));
-        __m128 len = SqrtFast4(d2);
-        __m128 positive = _mm_cmpgt_ps(len, _mm_setzero_ps());
-        __m128 stretch = _mm_sub_ps(len, rest);
-        __m128 k = _mm_loadu_ps(&anchor.stiffness[j]);
-        __m128 c = _mm_loadu_ps(&anchor.damping[j]);
-        auto axis = [&](__m128 d, const std::vector<float>& v, std::vector<float>& a, const std::vector<float>& rf,
-                        const std::vector<float>& uf) {
-            __m128 acc = _mm_loadu_ps(&a[j]);
-            acc = _mm_add_ps(acc, _mm_mul_ps(_mm_loadu_ps(&rf[j]), inv));
-            acc = _mm_add_ps(acc, _mm_mul_ps(_mm_loadu_ps(&uf[j]), inv));
-            acc = _mm_sub_ps(acc, _mm_mul_ps(_mm_loadu_ps(&rf[j + h]), inv));
-            acc = _mm_sub_ps(acc, _mm_mul_ps(_mm_loadu_ps(&uf[j + 1]), inv));
-            __m128 dir = _mm_and_ps(positive, _mm_div_ps(d, len));
-            __m128 f = _mm_sub_ps(_mm_mul_ps(_mm_mul_ps(dir, stretch), k), _mm_mul_ps(_mm_loadu_ps(&v[j]), c));
-            acc = _mm_add_ps(acc, _mm_mul_ps(_mm_and_ps(pulls, f), inv));
-            _mm_storeu_ps(&a[j], acc);
-        };
-        axis(dx, vx, ax, rfx_, ufx_);
-        axis(dy, vy, ay, rfy_, ufy_);
-        axis(dz, vz, az, rfz_, ufz_);
-    }
-#endif
-    for (; j < n; ++j) {
-        const float inv = inverseMass[j];
-        Vector3 a = Load(ax, ay, az, j);
-        a = a + Vector3{rfx_[j], rfy_[j], rfz_[j]} * inv;
-        a = a + Vector3{ufx_[j], ufy_[j], ufz_[j]} * inv;
-        a = a - Vector3{rfx_[j + h], rfy_[j + h], rfz_[j + h]} * inv;
-        a = a - Vector3{ufx_[j + 1], ufy_[j + 1], ufz_[j + 1]} * inv;
-        Store(ax, ay, az, j, a);
-        UpdateSpring(j, 2, true);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Point pass
 
 void VectorGridData::PointPass(bool revert, float delay, float speed, float timeNow) {
     if (empty()) return;
     boundsDirty_ = true;
-    if (!s_FastKernels) {
-        const int n = count();
-        for (int i = 0; i < n; ++i) UpdatePoint(i, revert, delay, speed, timeNow);
-        return;
-    }
-    PointPassFast(revert, delay, speed, timeNow);
+    FlushSubnormals flush;
+    const int n = count();
+    for (int i = 0; i < n; ++i) UpdatePoint(i, revert, delay, speed, timeNow);
 }
 
-void VectorGridData::PointPassFast(bool revert, float delay, float speed, float timeNow) {
-    const int n = count();
-    int i = 0;
+void VectorGridData::Frame(bool gateOpen, bool revert, float delay, float speed, float timeNow, Vector3* vertices,
+                           Color* colors, Vector3& lo, Vector3& hi) {
+    if (empty()) {
+        lo = hi = Vector3{};
+        return;
+    }
 #if GLOOP_GRID_SSE
-    const __m128 minVelocity = _mm_set1_ps(kMinVelocity);
-    for (; i + 4 <= n; i += 4) {
-        __m128 free = UnclampedMask(&clamped[i]);
-        __m128 v[3], a[3];
-        float* vel[3] = {&vx[i], &vy[i], &vz[i]};
-        float* acc[3] = {&ax[i], &ay[i], &az[i]};
-        float* pos[3] = {&px[i], &py[i], &pz[i]};
-        for (int k = 0; k < 3; ++k) {
-            a[k] = _mm_loadu_ps(acc[k]);
-            v[k] = _mm_add_ps(_mm_loadu_ps(vel[k]), a[k]);
-            _mm_storeu_ps(pos[k], Select(free, _mm_add_ps(_mm_loadu_ps(pos[k]), v[k]), _mm_loadu_ps(pos[k])));
-            _mm_storeu_ps(acc[k], _mm_andnot_ps(free, a[k]));
-        }
-        __m128 sq = _mm_add_ps(_mm_add_ps(_mm_mul_ps(v[0], v[0]), _mm_mul_ps(v[1], v[1])), _mm_mul_ps(v[2], v[2]));
-        __m128 moving = _mm_andnot_ps(_mm_cmplt_ps(sq, minVelocity), free);
-        __m128 d = _mm_loadu_ps(&damping[i]);
-        for (int k = 0; k < 3; ++k)
-            _mm_storeu_ps(vel[k], Select(free, _mm_and_ps(moving, _mm_mul_ps(v[k], d)), _mm_loadu_ps(vel[k])));
-        _mm_storeu_ps(&damping[i], Select(free, _mm_loadu_ps(&defaultDamping[i]), d));
+    if (s_FastKernels && CanonicalSprings()) {
+        FlushSubnormals flush;
+        FusedFrame(gateOpen, revert, delay, speed, timeNow, vertices, colors, lo, hi);
+        boundsDirty_ = true;
+        return;
     }
-    for (; i < n; ++i) MovePoint(i);
-    // Colours: one four-channel vector per point.
-    const __m128 tenth = _mm_set1_ps(0.1f);
-    const __m128 t = _mm_set1_ps(Mathf::Clamp01(speed));
-    for (int p = 0; p < n; ++p) {
-        float* target = &targetColor[p].r;
-        __m128 tc = _mm_loadu_ps(target);
-        if (revert && (timeNow - lastForceTime[p]) > delay) {
-            tc = _mm_add_ps(tc, _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&initialColor[p].r), tc), t));
-            _mm_storeu_ps(target, tc);
-        }
-        float* c = &color[p].r;
-        __m128 cc = _mm_loadu_ps(c);
-        _mm_storeu_ps(c, _mm_add_ps(cc, _mm_mul_ps(_mm_sub_ps(tc, cc), tenth)));
-    }
-#else
-    for (; i < n; ++i) UpdatePoint(i, revert, delay, speed, timeNow);
 #endif
+    SpringPass(gateOpen);
+    PointPass(revert, delay, speed, timeNow);
+    WriteMesh(vertices, colors, lo, hi);
 }
+
+#if GLOOP_GRID_SSE
+// ---------------------------------------------------------------------------------------------
+// The fused frame: one sweep over the points, four at a time. For each group j it first computes
+// the Right and Up pulls of the springs owned by j..j+3 (into a small ring, indexed by owner), then
+// finishes the points j..j+3: adds the pulls they receive (left neighbour's Right and lower
+// neighbour's Up were computed earlier in the sweep), their anchor, moves them, eases their colour
+// and writes their mesh vertex. A spring reads only points at or after its owner, which the sweep
+// has not moved yet, so every pull sees the positions of the frame's start, as the passes do.
+
+namespace {
+struct Lanes {
+    __m128 x, y, z;
+};
+GLOOP_INLINE Lanes Load3(const float* x, const float* y, const float* z, int i) {
+    return {_mm_loadu_ps(x + i), _mm_loadu_ps(y + i), _mm_loadu_ps(z + i)};
+}
+GLOOP_INLINE __m128 LoadMask(const int32_t* m) {
+    return _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m)));
+}
+
+// Pull f of four springs from a to b (delta = a - b) with relative velocity dv = vb - va; zero where
+// `active` is clear or the spring is slack.
+GLOOP_INLINE Lanes Pull(const Lanes& d, const Lanes& dv, __m128 rest, __m128 k, __m128 c, __m128 active) {
+    __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(d.x, d.x), _mm_mul_ps(d.y, d.y)), _mm_mul_ps(d.z, d.z));
+    __m128 pulls = _mm_and_ps(_mm_cmpgt_ps(d2, _mm_mul_ps(rest, rest)), active);
+    if (_mm_movemask_ps(pulls) == 0) return {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+    __m128 len = SqrtFast4(d2);
+    __m128 positive = _mm_cmpgt_ps(len, _mm_setzero_ps());
+    __m128 stretch = _mm_sub_ps(len, rest);
+    auto axis = [&](__m128 delta, __m128 rel) {
+        // A zero-length spring has no direction (0) but its damping still acts.
+        __m128 dir = _mm_and_ps(positive, _mm_div_ps(delta, len));
+        return _mm_and_ps(pulls, _mm_sub_ps(_mm_mul_ps(_mm_mul_ps(dir, stretch), k), _mm_mul_ps(rel, c)));
+    };
+    return {axis(d.x, dv.x), axis(d.y, dv.y), axis(d.z, dv.z)};
+}
+}  // namespace
+
+void VectorGridData::FusedFrame(bool gateOpen, bool revert, float delay, float speed, float timeNow,
+                                Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi) {
+    const int n = count(), h = height_;
+    const int ring = ringMask_ + 1;
+    float* rx = ring_.data();
+    float* ry = rx + ring + 4;
+    float* rz = ry + ring + 4;
+    float* ux = rz + ring + 4;
+    float* uy = ux + ring + 4;
+    float* uz = uy + ring + 4;
+    float* rings[6] = {rx, ry, rz, ux, uy, uz};
+    // Owners before the first point pull nobody: clear their slots (and the mirror of slot 0..3).
+    for (float* r : rings) {
+        for (int o = -h - 4; o < 0; ++o) r[o & ringMask_] = 0.f;
+        for (int k = 0; k < 4; ++k) r[ring + k] = r[k];
+    }
+    auto ringRead = [&](const float* r, int owner) { return _mm_loadu_ps(r + (owner & ringMask_)); };
+    auto ringWrite = [&](float* r, int owner, __m128 v) {
+        const int at = owner & ringMask_;
+        _mm_storeu_ps(r + at, v);
+        if (at == 0) _mm_storeu_ps(r + ring, v);  // mirror, so reads that cross the end stay contiguous
+    };
+    const SpringSlot &right = springs[0], &up = springs[1], &anchor = springs[2];
+    const __m128 minVelocity = _mm_set1_ps(kMinVelocity), tenth = _mm_set1_ps(0.1f);
+    const __m128 revertT = _mm_set1_ps(Mathf::Clamp01(speed));
+    __m128 mn[3], mx[3];
+    for (int k = 0; k < 3; ++k) mn[k] = _mm_set1_ps(INFINITY), mx[k] = _mm_set1_ps(-INFINITY);
+
+    for (int j = 0; j < n; j += 4) {
+        const Lanes p = Load3(px.data(), py.data(), pz.data(), j);
+        const Lanes v = Load3(vx.data(), vy.data(), vz.data(), j);
+        Lanes a = Load3(ax.data(), ay.data(), az.data(), j);
+        if (gateOpen) {
+            // Pulls of the springs owned by j..j+3.
+            {
+                const Lanes q = Load3(px.data(), py.data(), pz.data(), j + h);
+                const Lanes w = Load3(vx.data(), vy.data(), vz.data(), j + h);
+                Lanes f = Pull({_mm_sub_ps(p.x, q.x), _mm_sub_ps(p.y, q.y), _mm_sub_ps(p.z, q.z)},
+                               {_mm_sub_ps(w.x, v.x), _mm_sub_ps(w.y, v.y), _mm_sub_ps(w.z, v.z)},
+                               _mm_loadu_ps(&right.rest[j]), _mm_loadu_ps(&right.stiffness[j]),
+                               _mm_loadu_ps(&right.damping[j]), LoadMask(&right.active[j]));
+                ringWrite(rx, j, f.x), ringWrite(ry, j, f.y), ringWrite(rz, j, f.z);
+            }
+            {
+                const Lanes q = Load3(px.data(), py.data(), pz.data(), j + 1);
+                const Lanes w = Load3(vx.data(), vy.data(), vz.data(), j + 1);
+                Lanes f = Pull({_mm_sub_ps(p.x, q.x), _mm_sub_ps(p.y, q.y), _mm_sub_ps(p.z, q.z)},
+                               {_mm_sub_ps(w.x, v.x), _mm_sub_ps(w.y, v.y), _mm_sub_ps(w.z, v.z)},
+                               _mm_loadu_ps(&up.rest[j]), _mm_loadu_ps(&up.stiffness[j]), _mm_loadu_ps(&up.damping[j]),
+                               LoadMask(&up.active[j]));
+                ringWrite(ux, j, f.x), ringWrite(uy, j, f.y), ringWrite(uz, j, f.z);
+            }
+            // What j..j+3 receive, in the point-by-point order.
+            const __m128 inv = _mm_loadu_ps(&inverseMass[j]);
+            const Lanes o = Load3(ox.data(), oy.data(), oz.data(), j);
+            const __m128 zero = _mm_setzero_ps();
+            const Lanes fa = Pull({_mm_sub_ps(o.x, p.x), _mm_sub_ps(o.y, p.y), _mm_sub_ps(o.z, p.z)}, v,
+                                  _mm_loadu_ps(&anchor.rest[j]), _mm_loadu_ps(&anchor.stiffness[j]),
+                                  _mm_loadu_ps(&anchor.damping[j]), LoadMask(&anchor.active[j]));
+            (void)zero;
+            __m128* acc[3] = {&a.x, &a.y, &a.z};
+            const float* rr[3] = {rx, ry, rz};
+            const float* ur[3] = {ux, uy, uz};
+            const __m128 anchorPull[3] = {fa.x, fa.y, fa.z};
+            for (int k = 0; k < 3; ++k) {
+                __m128 t = *acc[k];
+                t = _mm_add_ps(t, _mm_mul_ps(ringRead(rr[k], j - h), inv));
+                t = _mm_add_ps(t, _mm_mul_ps(ringRead(ur[k], j - 1), inv));
+                t = _mm_sub_ps(t, _mm_mul_ps(ringRead(rr[k], j), inv));
+                t = _mm_sub_ps(t, _mm_mul_ps(ringRead(ur[k], j), inv));
+                *acc[k] = _mm_add_ps(t, _mm_mul_ps(anchorPull[k], inv));
+            }
+        }
+        // Motion.
+        const __m128 free = UnclampedMask(&clamped[j]);
+        const Lanes nv = {_mm_add_ps(v.x, a.x), _mm_add_ps(v.y, a.y), _mm_add_ps(v.z, a.z)};
+        const Lanes np = {Select(free, _mm_add_ps(p.x, nv.x), p.x), Select(free, _mm_add_ps(p.y, nv.y), p.y),
+                          Select(free, _mm_add_ps(p.z, nv.z), p.z)};
+        __m128 sq = _mm_add_ps(_mm_add_ps(_mm_mul_ps(nv.x, nv.x), _mm_mul_ps(nv.y, nv.y)), _mm_mul_ps(nv.z, nv.z));
+        __m128 moving = _mm_andnot_ps(_mm_cmplt_ps(sq, minVelocity), free);
+        __m128 d = _mm_loadu_ps(&damping[j]);
+        _mm_storeu_ps(&px[j], np.x), _mm_storeu_ps(&py[j], np.y), _mm_storeu_ps(&pz[j], np.z);
+        _mm_storeu_ps(&vx[j], Select(free, _mm_and_ps(moving, _mm_mul_ps(nv.x, d)), v.x));
+        _mm_storeu_ps(&vy[j], Select(free, _mm_and_ps(moving, _mm_mul_ps(nv.y, d)), v.y));
+        _mm_storeu_ps(&vz[j], Select(free, _mm_and_ps(moving, _mm_mul_ps(nv.z, d)), v.z));
+        _mm_storeu_ps(&ax[j], _mm_andnot_ps(free, a.x));
+        _mm_storeu_ps(&ay[j], _mm_andnot_ps(free, a.y));
+        _mm_storeu_ps(&az[j], _mm_andnot_ps(free, a.z));
+        _mm_storeu_ps(&damping[j], Select(free, _mm_loadu_ps(&defaultDamping[j]), d));
+        // Colours and the mesh, one point at a time (a colour is one four-channel vector).
+        const int lanes = std::min(4, n - j);
+        alignas(16) float x4[4], y4[4], z4[4];
+        _mm_store_ps(x4, np.x), _mm_store_ps(y4, np.y), _mm_store_ps(z4, np.z);
+        for (int k = 0; k < lanes; ++k) {
+            const int i = j + k;
+            float* target = &targetColor[i].r;
+            __m128 tc = _mm_loadu_ps(target);
+            if (revert && (timeNow - lastForceTime[i]) > delay) {
+                tc = _mm_add_ps(tc, _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&initialColor[i].r), tc), revertT));
+                _mm_storeu_ps(target, tc);
+            }
+            float* c = &color[i].r;
+            __m128 cc = _mm_loadu_ps(c);
+            cc = _mm_add_ps(cc, _mm_mul_ps(_mm_sub_ps(tc, cc), tenth));
+            _mm_storeu_ps(c, cc);
+            _mm_storeu_ps(&colors[i].r, cc);
+            vertices[i] = {x4[k], y4[k], z4[k]};
+        }
+        if (lanes == 4) {
+            mn[0] = _mm_min_ps(mn[0], np.x), mx[0] = _mm_max_ps(mx[0], np.x);
+            mn[1] = _mm_min_ps(mn[1], np.y), mx[1] = _mm_max_ps(mx[1], np.y);
+            mn[2] = _mm_min_ps(mn[2], np.z), mx[2] = _mm_max_ps(mx[2], np.z);
+        } else {
+            for (int k = 0; k < lanes; ++k) {
+                const __m128 one[3] = {_mm_set1_ps(x4[k]), _mm_set1_ps(y4[k]), _mm_set1_ps(z4[k])};
+                for (int c = 0; c < 3; ++c) mn[c] = _mm_min_ps(mn[c], one[c]), mx[c] = _mm_max_ps(mx[c], one[c]);
+            }
+        }
+    }
+    float l[3], u[3];
+    for (int k = 0; k < 3; ++k) {
+        alignas(16) float a4[4], b4[4];
+        _mm_store_ps(a4, mn[k]), _mm_store_ps(b4, mx[k]);
+        l[k] = std::min(std::min(a4[0], a4[1]), std::min(a4[2], a4[3]));
+        u[k] = std::max(std::max(b4[0], b4[1]), std::max(b4[2], b4[3]));
+    }
+    lo = {l[0], l[1], l[2]};
+    hi = {u[0], u[1], u[2]};
+}
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // Mesh

@@ -4,7 +4,7 @@
 // one array per spring field. Point [x, y] sits at index x * height + y, so the Up neighbour is the
 // next element and the Right neighbour is `height` elements on.
 //
-// The frame passes run over whole arrays four points at a time (SSE) when every spring has the
+// The frame (Frame) runs over whole arrays four points at a time (SSE) when every spring has the
 // grid's own shape (slot 0 to the next column, slot 1 to the next row, slot 2 anchored to itself).
 // They give bit for bit the results of running the point and spring operations one by one in grid
 // order: every acceleration receives its spring pulls in the same order (left neighbour's Right
@@ -64,6 +64,9 @@ public:
     void SpringPass(bool gateOpen);
     // Moves every point by its velocity and eases its colour towards its target.
     void PointPass(bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow);
+    // Spring pass, point pass and WriteMesh in one, with the same results.
+    void Frame(bool gateOpen, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow,
+               Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi);
     // Positions and colours into mesh buffers of count() elements; lo/hi receive the bounds.
     void WriteMesh(Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi) const;
 
@@ -83,9 +86,8 @@ private:
     bool IsCanonical(int owner, int slot) const;
     void MovePoint(int i);
     void EaseColor(int i, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow);
-    void NeighbourForces(int slot, int offset, float* fx, float* fy, float* fz) const;
-    void AccumulateSpringForces();
-    void PointPassFast(bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow);
+    void FusedFrame(bool gateOpen, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed,
+                    float timeNow, Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi);
     void RefreshChunkBounds();
     void ForceOnRange(int begin, int end, Vector3 c, Vector3 q, float force, float radius, Color color,
                       bool hasColor, float timeNow);
@@ -96,9 +98,10 @@ private:
 
     int width_ = 0, height_ = 0;
     int nonCanonicalSprings_ = 0;
-    // Spring pull scratch: Right pulls stored `height` elements late, Up pulls one late, so that the
-    // pulls a point receives from its left and lower neighbours sit at its own index.
-    std::vector<float> rfx_, rfy_, rfz_, ufx_, ufy_, ufz_;
+    // Spring pulls of the owners the sweep is between (Right x/y/z, Up x/y/z), by owner & ringMask_,
+    // each followed by a 4-float mirror of its start.
+    std::vector<float> ring_;
+    int ringMask_ = 3;
     // Bounding boxes of each column's runs of kChunkRows rows, and of each whole column.
     int chunksPerColumn_ = 0;
     bool boundsDirty_ = true;

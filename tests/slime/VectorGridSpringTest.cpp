@@ -48,41 +48,59 @@ protected:
 };
 
 TEST_F(SpringStepTest, StretchedPullsAtRestAndCompressedDoNothingAnchorPullsBack) {
+    Build();
+    g.SpringPass(true);
+    // 0-1: delta = p0 - p1 = (-0.25, 0, 0): f = 0.28 * (-1) * (0.25 - 0.125) - 0.06 * (v1 - v0)
+    //      = (-0.035, -0.006, 0); point 0 gets -f, point 1 gets +f.
+    EXPECT_NEAR(g.ax[0], 0.035f, 1e-4f);
+    EXPECT_FLOAT_EQ(g.ay[0], 0.006f);
+    EXPECT_NEAR(g.ax[1], -0.035f, 1e-4f);
+    EXPECT_FLOAT_EQ(g.ay[1], -0.006f);
+    EXPECT_EQ(g.ax[0], -g.ax[1]);
+    // 1-2 at rest and 2-3 compressed pull nobody.
+    EXPECT_EQ(g.ax[2], 0.f);
+    EXPECT_EQ(g.ax[3], 0.f);
+    EXPECT_EQ(g.ay[2], 0.f);
+    // The anchor: delta = o - p = (-0.25, 0, 0), rest 0: 0.5 * 0.25 back towards its rest place.
+    EXPECT_NEAR(g.ax[4], -0.125f, 5e-4f);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(g.az[i], 0.f);
+
+    // The fused frame moves each point by exactly those pulls (velocity += acceleration, position
+    // += velocity), whichever way it runs.
+    const std::vector<float> ax = g.ax, ay = g.ay;
     for (bool fast : {true, false}) {
         Build();
         VectorGridData::s_FastKernels = fast;
-        g.SpringPass(true);
+        std::vector<Vector3> vertices(5);
+        std::vector<Color> colors(5);
+        Vector3 lo, hi;
+        const std::vector<float> x0 = g.px;
+        g.Frame(true, false, 0, 0, 0, vertices.data(), colors.data(), lo, hi);
         VectorGridData::s_FastKernels = true;
-        SCOPED_TRACE(fast ? "four-lane pass" : "point by point");
-        // 0-1: delta = p0 - p1 = (-0.25, 0, 0): f = 0.28 * (-1) * (0.25 - 0.125) - 0.06 * (v1 - v0)
-        //      = (-0.035, -0.006, 0); point 0 gets -f, point 1 gets +f.
-        EXPECT_NEAR(g.ax[0], 0.035f, 1e-4f);
-        EXPECT_FLOAT_EQ(g.ay[0], 0.006f);
-        EXPECT_NEAR(g.ax[1], -0.035f, 1e-4f);
-        EXPECT_FLOAT_EQ(g.ay[1], -0.006f);
-        EXPECT_EQ(g.ax[0], -g.ax[1]);
-        // 1-2 at rest and 2-3 compressed pull nobody.
-        EXPECT_EQ(g.ax[2], 0.f);
-        EXPECT_EQ(g.ax[3], 0.f);
-        EXPECT_EQ(g.ay[2], 0.f);
-        // The anchor: delta = o - p = (-0.25, 0, 0), rest 0: 0.5 * 0.25 back towards its rest place.
-        EXPECT_NEAR(g.ax[4], -0.125f, 5e-4f);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(g.az[i], 0.f);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(g.px[i], x0[i] + ax[i]) << i << (fast ? " four-lane" : " point by point");
+            EXPECT_EQ(vertices[i].x, g.px[i]);
+        }
+        EXPECT_EQ(g.py[1], 0.1f + ay[1]);  // the velocity it had plus the pull
+        EXPECT_EQ(hi.x, g.px[4]);
     }
 }
 
 TEST_F(SpringStepTest, ClosedGateLeavesEveryAccelerationZero) {
-    for (bool fast : {true, false}) {
-        Build();
-        VectorGridData::s_FastKernels = fast;
-        g.SpringPass(false);
-        VectorGridData::s_FastKernels = true;
-        for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(g.ax[i], 0.f);
-            EXPECT_EQ(g.ay[i], 0.f);
-            EXPECT_EQ(g.az[i], 0.f);
-        }
+    Build();
+    g.SpringPass(false);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(g.ax[i], 0.f);
+        EXPECT_EQ(g.ay[i], 0.f);
+        EXPECT_EQ(g.az[i], 0.f);
     }
+    // Nor does the fused frame pull: only point 1's own velocity moves it.
+    std::vector<Vector3> vertices(5);
+    std::vector<Color> colors(5);
+    Vector3 lo, hi;
+    g.Frame(false, false, 0, 0, 0, vertices.data(), colors.data(), lo, hi);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(vertices[i].x, std::vector<float>({0.f, 0.25f, 0.375f, 0.4375f, 1.f})[i]);
+    EXPECT_EQ(vertices[1].y, 0.1f);
     // A spring's own Update reads the shared gate.
     {
         GateReset closed;
