@@ -19,12 +19,14 @@ class SoundSettings {
   public:
     std::array<Ref<GameObject>, 2> MusicButtons;
     std::array<Ref<GameObject>, 2> VibrationButtons;
-    // The settings popup of the main menu and the hub (the other scenes have their buttons in view).
+    // The settings popup of the main menu (its SettingPanel) and of the hub; the other scenes have
+    // their buttons in view.
     Ref<GameObject> SettingPopup;
 
     // Scene start of the play scenes: the stored music setting, buttons and music.
     void ToggleMusic();
-    // Scene start of the main menu and the hub: the music only (their buttons live in the popup).
+    // Scene start of the main menu and the hub: the music only (their buttons live in the popup, so
+    // their own ToggleMusic calls this one instead of the full form).
     void ApplyStoredMusic();
     // Popup opening: music buttons and music, then the vibration buttons and the run's switch.
     void ToggleSettingMusic() { ToggleMusic(); }
