@@ -18,7 +18,7 @@ void ParticleBurst::ApplyPreset(ParticlePreset preset) {
         presetSprite_ = "Sparkle";
         colors = {{1, 1, 1, 1}, {1, 0.95f, 0.6f, 1}, {1, 0.8f, 0.95f, 1}, {0.75f, 0.95f, 1, 1}};
         count = 24, speedMin = 1.f, speedMax = 3.f, direction = 90.f, spread = 360.f, gravity = 0.f;
-        drag = 1.5f, lifetimeMin = 0.5f, lifetimeMax = 1.f, sizeMin = 0.2f, sizeMax = 0.45f;
+        drag = 1.5f, lifetimeMin = 0.5f, lifetimeMax = 1.f, sizeMin = 0.3f, sizeMax = 0.6f;
         spinMin = -90.f, spinMax = 90.f, shrink = true, fade = true, blend = BlendMode::Additive;
     } else {
         presetSprite_ = "Confetti";

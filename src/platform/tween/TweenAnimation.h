@@ -62,7 +62,8 @@ class TweenAnimation : public Cloneable<TweenAnimation> {
 
     // Makes this a fade of anything with a public `color` (a UI image, a sprite renderer). The link
     // is a Ref, so a destroyed graphic turns the fade into a logged no-op instead of a dangling write.
-    template <class G> void FadeColorOf(G* graphic) {
+    template <class G>
+    void FadeColorOf(G* graphic) {
         kind = TweenAnimationKind::Fade;
         Ref<G> target(graphic);
         getAlpha = [target] { return target->color.a; };
