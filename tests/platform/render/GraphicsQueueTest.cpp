@@ -119,3 +119,28 @@ TEST(GraphicsWithoutBackend, CountsDrawsAndUsesTheScreenSize) {
     EXPECT_EQ(Graphics::FrameStats().drawCalls, 1);
     EXPECT_EQ(Graphics::ScreenWidth(), Screen::width);
 }
+
+TEST_F(GraphicsQueueTest, APictureFreedAfterItsBatchWentOutIsDroppedFromTheKeptFrame) {
+    auto frame = DrawWith([] {
+        auto temp = Solid(kRed);
+        Graphics::DrawQuad(temp.get(), {0, 0, 30, 30}, Color::white());
+        Graphics::Flush();  // the headless target keeps the batch until the pixels are read
+        Graphics::DrawQuad(nullptr, {50, 50, 10, 10}, kGreen);
+    });
+    EXPECT_COLOR_NEAR(At(frame, 10, 10), Color::black());
+    EXPECT_COLOR_NEAR(At(frame, 55, 55), kGreen);
+}
+
+TEST_F(GraphicsQueueTest, DrawingRightAwayGivesTheSamePixelsAsKeepingTheFrame) {
+    auto tex = TopBottom(kRed, kGreen);
+    auto draw = [&] {
+        Graphics::DrawQuad(tex.get(), {10, 10, 100, 100}, Color::white());
+        Graphics::DrawQuad(nullptr, {60, 60, 100, 100}, {0, 0, 1, 0.5f});
+    };
+    auto kept = DrawWith(draw);
+    backend->SetDeferred(false);
+    auto immediate = DrawWith(draw);
+    EXPECT_EQ(kept->pixels(), immediate->pixels());
+    EXPECT_COLOR_NEAR(At(immediate, 20, 20), kRed);
+    EXPECT_COLOR_NEAR(At(immediate, 100, 100), (Color{0, 0.5f, 0.5f, 1}));
+}
