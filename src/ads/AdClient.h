@@ -3,6 +3,7 @@
 // network is reached through an AdClient, and the built-in offline test network stands in for them
 // in headless runs and tests. All calls come from the main thread.
 
+#include <map>
 #include <string>
 
 enum class AdBannerSize { Standard320x50, Smart, MediumRectangle300x250 };
@@ -25,4 +26,17 @@ class AdClient {
     virtual void DestroyBanner() = 0;
     // A banner view exists (loaded or still loading).
     virtual bool HasBanner() const = 0;
+
+    // Network metadata such as the player's consent ("gdpr" / "consent" = "true"). Kept here so
+    // every client, the offline one included, can hand it on and tests can read it.
+    virtual void SetMetaData(const std::string& category, const std::string& key, const std::string& value) {
+        metaData_[category + "." + key] = value;
+    }
+    std::string MetaData(const std::string& category, const std::string& key) const {
+        auto it = metaData_.find(category + "." + key);
+        return it == metaData_.end() ? std::string() : it->second;
+    }
+
+  private:
+    std::map<std::string, std::string> metaData_;
 };

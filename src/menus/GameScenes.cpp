@@ -1,11 +1,24 @@
-// The game's scenes in build order. The first one is where the game starts.
+// The game's scenes in build order. The first one is where the game starts; the second is the main
+// menu (the plain splash loads build position 1). Try-out scenes for developers come last.
 
+#include "menus/ComingSoonScene.h"
+#include "menus/ModeSelectionScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/RenderDemoScene.h"
 #include "state/StateLabScene.h"
 
+void BuildSplashScene();
+void BuildMainMenuScene();
+
 void RegisterGameScenes() {
+    SceneManager::Register("Splash", BuildSplashScene);
+    SceneManager::Register("MainMenu", BuildMainMenuScene);
+    SceneManager::Register("ModeSelection", BuildModeSelectionScene);
+    // Modes still being made get a coming-soon scene, so every way out of the hub arrives.
+    RegisterComingSoonScenes();
+
+    // Developer scenes.
     SceneManager::Register("Demo", [] { BuildRenderDemoScene(); });
     SceneManager::Register("StateLab", BuildStateLabScene);
 }

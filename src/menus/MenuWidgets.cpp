@@ -1,6 +1,7 @@
 #include "menus/MenuWidgets.h"
 
 #include "ads/AdBreakPrefab.h"
+#include "ads/AdmobBigBanner.h"
 #include "ads/BigBannerCalling.h"
 #include "menus/SoundControllerPrefab.h"
 #include "menus/SoundSettings.h"
@@ -181,6 +182,7 @@ void PersistentServices() {
     SoundControllerPrefab();
     QuestChallengesDataPrefab();
     AdBreakPrefab();
+    GameObject::Create("AdmobBigBanner")->AddComponent<AdmobBigBanner>();
 }
 
 }  // namespace MenuWidgets

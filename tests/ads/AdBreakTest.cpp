@@ -60,8 +60,8 @@ TEST_F(AdBreakTest, ABreakShowsItsOverlayFor180FramesThenHidesIt) {
     ASSERT_EQ(adsManager::instance.get(), ads);
     ads->showAds();
     EXPECT_TRUE(OverlayShown());
-    // Up at the end of frames 1..179 after the request; the 180th frame (3 s later) takes it down.
-    EXPECT_EQ(FramesShown(), 179);
+    // Asked for between frames: up through the next 180 frames, down at the end of the 180th.
+    EXPECT_EQ(FramesShown(), 180);
     EXPECT_FALSE(ads->canvasObject->activeSelf());
     EXPECT_FALSE(ads->adsObject->activeSelf());
     // The offline network never fills, so nothing else is shown.
@@ -92,7 +92,7 @@ TEST_F(AdBreakTest, ASecondBreakDuringOneEndsWithTheFirstTimer) {
     ads->showAds();
     Engine::RunFrames(60);
     ads->showAds();
-    EXPECT_EQ(FramesShown(), 119);  // the first timer's end switches both objects off
+    EXPECT_EQ(FramesShown(), 120);  // the first timer's end switches both objects off
     Engine::RunFrames(60);
     EXPECT_FALSE(OverlayShown());  // the second timer's end only switches them off again
 }
@@ -107,7 +107,7 @@ TEST_F(AdBreakTest, TheFirstServiceSurvivesSceneLoadsAndLaterCopiesRemoveThemsel
     Engine::RunFrames(1);
     ASSERT_TRUE(adsManager::instance);
     ads->showAds();
-    EXPECT_EQ(FramesShown(), 179);
+    EXPECT_EQ(FramesShown(), 180);
 }
 
 TEST_F(AdBreakTest, ABreakWithoutItsOverlayObjectsFailsQuietly) {

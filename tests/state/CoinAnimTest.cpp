@@ -194,7 +194,7 @@ TEST_F(CoinAnimTest, SubtractingThreeFromOneEndsAtMinusTwoOneCoinAFrame) {
         Engine::Frame();
         balances.push_back(wallet->Coins());
     }
-    EXPECT_EQ(balances, (std::vector<int>{0, -1, -2, -2}));
+    EXPECT_EQ(balances, (std::vector<int>{1, 0, -1, -2}));  // the first coin goes a frame after the request
     EXPECT_EQ(PlayerPrefs::GetInt("Coins"), -2);
     EXPECT_EQ(Shown(), "-2");
     EXPECT_EQ(wallet->CoinSoundCount(), 3);

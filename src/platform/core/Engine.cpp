@@ -140,9 +140,13 @@ void Engine::Frame() {
     w.inEndOfFrame = false;
     w.inFrame = false;
     PlayerPrefs::FlushIfDirty();
-    ApplyPendingSceneLoad();
     ++Time::frameCount;
     Time::timeSinceLevelLoad += Time::deltaTime;
+    // From here on the clock reads the next frame's time, so a scene built at the boundary (and any
+    // wait it starts) counts from the frame it first runs in.
+    Time::timeAsDouble = static_cast<double>(Time::frameCount) / Time::kFramesPerSecond;
+    Time::time = static_cast<float>(Time::timeAsDouble);
+    ApplyPendingSceneLoad();
     // Drop the slots of destroyed components now and then so the update list stays short.
     if (Time::frameCount % 64 == 0)
         w.components.erase(std::remove(w.components.begin(), w.components.end(), nullptr), w.components.end());

@@ -4,7 +4,7 @@
 // One frame, in order: begin (clock) -> Input hooks -> Events hooks (pointer callbacks) -> Start of
 // components created before this frame -> Update -> coroutines and Invokes due -> Tweens hooks ->
 // LateUpdate -> Draw hooks -> end-of-frame coroutines -> Present hooks -> deferred destroys -> store
-// flush -> pending scene load. Subsystems outside the core (input, tweens, drawing) plug in through
+// flush -> clock moves to the next frame -> pending scene load. Subsystems outside the core (input, tweens, drawing) plug in through
 // hooks, so the core knows nothing about SDL.
 //
 // Every callback into game code runs inside Guard: an exception (a dead Ref, a list read past its

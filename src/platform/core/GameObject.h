@@ -41,6 +41,12 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
+    // Like GetComponent, but a missing component throws NullReferenceError (so a scene mistake
+    // aborts the callback instead of reading through a null pointer).
+    template <class T> T& GetComponentChecked() const {
+        if (T* t = GetComponent<T>()) return *t;
+        throw NullReferenceError("'" + name + "' has no such component");
+    }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)

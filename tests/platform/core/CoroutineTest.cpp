@@ -54,12 +54,25 @@ protected:
 };
 
 TEST_F(CoroutineTest, ThreeSecondWaitEndsAfterExactly180Frames) {
-    Engine::RunFrames(5);
-    host->StartCoroutine(WaitThree());
-    Engine::RunFrames(179);
+    struct Starter : Component {
+        void Update() override {
+            if (Time::frameCount == 5) StartCoroutine(WaitThree());
+        }
+    };
+    GameObject::Create("Starter")->AddComponent<Starter>();
+    Engine::RunFrames(185);
     EXPECT_EQ(trace, (std::vector<std::string>{"begin@5"}));
     Engine::RunFrames(1);
-    EXPECT_EQ(trace, (std::vector<std::string>{"begin@5", "after3s@184"}));  // 5 + 180 - 1: the 180th frame
+    EXPECT_EQ(trace, (std::vector<std::string>{"begin@5", "after3s@185"}));
+}
+
+TEST_F(CoroutineTest, WaitsStartedAtASceneLoadCountFromTheFirstFrameOfTheScene) {
+    Engine::RunFrames(10);
+    host->StartCoroutine(WaitThree());  // between frames: the next frame is frame 10
+    Engine::RunFrames(180);
+    EXPECT_EQ(trace, (std::vector<std::string>{"begin@10"}));
+    Engine::RunFrames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"begin@10", "after3s@190"}));
 }
 
 TEST_F(CoroutineTest, NextFrameAndNestedSequencesResumeOneFrameApart) {

@@ -1,0 +1,12 @@
+#pragma once
+// The game's outside addresses. They are settings rather than scene data so a release can point
+// them elsewhere without touching a scene; every one must be an https address (Browser refuses
+// anything else).
+
+#include <string>
+
+namespace GameLinks {
+// The store's details page; the application identifier is appended to it.
+inline const std::string kStoreDetailsPage = "https://play.google.com/store/apps/details?id=";
+inline const std::string kPrivacyPolicy = "https://gloopgames.example/privacy";
+}  // namespace GameLinks

@@ -1,0 +1,5 @@
+#include "menus/LoadScene.h"
+
+#include "platform/core/SceneManager.h"
+
+void LoadScene::Load() { SceneManager::LoadScene(sceneName); }

@@ -1,0 +1,20 @@
+#pragma once
+// The consent panel over the main menu. A player who agreed once (stored "PolicyAgreed" = 1) never
+// sees it again: it reveals the menu and hides itself in its first frame.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+class PrivacyPolicy : public Component {
+public:
+    Ref<GameObject> Game;  // revealed once the player has agreed
+    std::string PrivacyAddress;
+
+    void Start() override;
+    void OnClickContinueButton();
+    void OnClickQuitButton();
+    void OnClickPrivayButton();
+};
