@@ -40,18 +40,23 @@ protected:
 TEST_F(ApplicationRunTest, HeadlessFramesWriteAScreenshotOfTheRequestedSize) {
     std::string err;
     fs::path shot = dir / "shot.png";
-    ASSERT_EQ(Run("SDL_AUDIODRIVER=dummy", "--headless --size 300x500 --frames 3 --screenshot '" + shot.string() + "'", err), 0)
+    ASSERT_EQ(Run("SDL_AUDIODRIVER=dummy", "--headless --scene Demo --size 300x500 --frames 3 --screenshot '" + shot.string() + "'", err), 0)
         << err;
     auto frame = Texture::Load(shot);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->width(), 300);
     EXPECT_EQ(frame->height(), 500);
-    // Not a blank picture: the demo scene shows many colours.
+    // Not a blank picture: the demo scene shows many colours, and its purple title at the top.
     Color first = frame->GetPixel(0, 0);
-    int different = 0;
-    for (int y = 0; y < 500; y += 10)
-        for (int x = 0; x < 300; x += 10) different += !(frame->GetPixel(x, y) == first);
-    EXPECT_GT(different, 100);
+    int different = 0, title = 0;
+    for (int y = 0; y < 500; y += 5)
+        for (int x = 0; x < 300; x += 5) {
+            Color c = frame->GetPixel(x, y);
+            different += !(c == first);
+            title += y < 100 && c.r > 0.4f && c.r < 0.7f && c.g < 0.4f && c.b > 0.45f && c.b < 0.75f;
+        }
+    EXPECT_GT(different, 400);
+    EXPECT_GT(title, 10);
 }
 
 TEST_F(ApplicationRunTest, WindowedRunWithoutADisplayFailsWithOneHelpfulLine) {
