@@ -1,0 +1,31 @@
+#pragma once
+// The slime the player has just made (and the ones made earlier in this run), kept across scene
+// loads so the making end panel's "Let's play" can hand it to classic play. One per run: the first
+// one keeps itself, later copies remove their own object.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Texture.h"
+
+class MySlimeCreated : public Component {
+public:
+    static inline Ref<MySlimeCreated> instance;
+
+    std::string CurrentCreatedSlime_ID;
+    std::shared_ptr<Texture> CurrentCreatedSlime_Texture;
+    std::string CurrentDecorationCreated_ID;
+    std::shared_ptr<Texture> CurrentDecorationCreated_Texture;
+    std::string CurrentDecorationCreated_PrfabName;
+    std::vector<std::string> CreatedSlimeIDs;
+    std::vector<std::shared_ptr<Texture>> CreatedSlimeTextures;
+    std::vector<std::string> CreatedDecorationIDs;
+    std::vector<std::shared_ptr<Texture>> CreatedDecorationTextures;
+
+    void Awake() override;
+};
+
+GameObject* MySlimeCreatedPrefab(Transform* parent = nullptr);
