@@ -6,13 +6,14 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Graphics.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/Resources.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
 
 namespace {
 constexpr float kRefHeight = 1334.f;
@@ -102,47 +103,43 @@ public:
     }
 };
 
-// The interface layer of the demo: a bar that fills over three seconds, and texts.
-class DemoOverlay : public Component {
+// Fills the demo's bar over three seconds, again and again, and shows the amount.
+class DemoBar : public Component {
 public:
-    std::shared_ptr<Sprite> frame, fill;
+    Ref<Image> fill;
+    Ref<Text> label;
 
-    void OnEnable() override {
-        overlay_ = RenderSystem::AddOverlay(0, [this] { Draw(); });
-    }
-    void OnDisable() override { RenderSystem::RemoveOverlay(overlay_); }
-
-private:
-    void Draw() {
-        float k = static_cast<float>(Graphics::ScreenHeight()) / kRefHeight;
-        float w = static_cast<float>(Graphics::ScreenWidth());
+    void Update() override {
         float amount = std::fmod(Time::time / 3.f, 1.f) * 0.8f + 0.2f;
-        Rect bar{w * 0.5f - 280 * k, 1120 * k, 560 * k, 64 * k};
-        Rect inner{bar.x + 8 * k, bar.y + 8 * k, (bar.width - 16 * k) * amount, bar.height - 16 * k};
-        Graphics::DrawQuad(frame ? frame->texture.get() : nullptr, bar,
-                           frame ? Color::white() : Color{1, 1, 1, 0.8f}, frame ? frame->uv() : Rect{0, 0, 1, 1});
-        // Horizontal fill: the same picture cut at the fill amount, not squeezed.
-        Rect uv = fill ? fill->uv() : Rect{0, 0, 1, 1};
-        uv.width *= amount;
-        Graphics::DrawQuad(fill ? fill->texture.get() : nullptr, inner,
-                           fill ? Color::white() : Color{0.45f, 0.8f, 0.6f, 1.f}, uv);
-        TextStyle title;
-        title.size = 120 * k;
-        title.color = {0.55f, 0.25f, 0.6f, 1.f};
-        title.horizontal = TextHAlign::Center;
-        TextRenderer::Draw("Gloop", {0, 60 * k, w, 160 * k}, title);
-        TextStyle label = title;
-        label.size = 40 * k;
-        label.color = {0.35f, 0.3f, 0.45f, 1.f};
-        label.vertical = TextVAlign::Middle;
-        TextRenderer::Draw("Squish, stretch and play!",
-                           {80 * k, 1210 * k, w - 160 * k, 110 * k}, label);
-        label.size = 36 * k;
-        label.color = Color::white();
-        TextRenderer::Draw(std::to_string(static_cast<int>(amount * 100)) + "%", bar, label);
+        fill->fillAmount = amount;
+        label->text = std::to_string(static_cast<int>(amount * 100)) + "%";
     }
-    int overlay_ = 0;
 };
+
+// The interface layer: a title, a filling bar and a caption on a canvas over the world.
+void AddInterface() {
+    Canvas* canvas = UIFactory::CreateCanvas("DemoCanvas");
+    Transform* root = canvas->transform;
+    Text* title = UIFactory::CreateText("Title", root, {0, 527}, {750, 160}, "Gloop", 120);
+    title->color = {0.55f, 0.25f, 0.6f, 1.f};
+    title->alignment = TextAnchor::UpperCenter;
+    auto frameSprite = Resources::LoadSprite("ProgressFrame");
+    UIFactory::CreateImage("BarFrame", root, {0, -485}, {560, 64}, frameSprite,
+                           frameSprite ? Color::white() : Color{1, 1, 1, 0.8f});
+    auto fillSprite = Resources::LoadSprite("ProgressFill");
+    Image* fill = UIFactory::CreateImage("BarFill", root, {0, -485}, {544, 48}, fillSprite,
+                                         fillSprite ? Color::white() : Color{0.45f, 0.8f, 0.6f, 1.f});
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    Text* percent = UIFactory::CreateText("Percent", root, {0, -485}, {544, 48}, "", 36);
+    percent->alignment = TextAnchor::MiddleCenter;
+    Text* caption = UIFactory::CreateText("Caption", root, {0, -598}, {590, 110}, "Squish, stretch and play!", 40);
+    caption->color = {0.35f, 0.3f, 0.45f, 1.f};
+    caption->alignment = TextAnchor::MiddleCenter;
+    auto* bar = canvas->gameObject->AddComponent<DemoBar>();
+    bar->fill = fill;
+    bar->label = percent;
+}
 
 void AddCamera() {
     GameObject* cam = GameObject::Create("Main Camera");
@@ -193,8 +190,5 @@ void BuildRenderDemoScene() {
     AddBackground();
     AddSlime();
     AddSprite();
-    GameObject* ui = GameObject::Create("DemoOverlay");
-    auto* overlay = ui->AddComponent<DemoOverlay>();
-    overlay->frame = Resources::LoadSprite("ProgressFrame");
-    overlay->fill = Resources::LoadSprite("ProgressFill");
+    AddInterface();
 }
