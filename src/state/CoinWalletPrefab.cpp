@@ -63,7 +63,9 @@ GameObject* CoinWalletPrefab(Transform* parent) {
     wallet->CoinsPrefeb = FlyingCoinPrefab;
     wallet->Target = target;
     wallet->CoinSound = Resources::LoadAudioClip("Coin");
-    wallet->max_coins = CoinAnim::kMinPoolCoins;
+    // Room for three payments in the air at once (a fast classic bar can fill again before the
+    // coins of the last fill have landed), so in play every payment credits in full.
+    wallet->max_coins = 3 * CoinAnim::kMinPoolCoins;
     wallet->Animation_Delay = 0.3f;
     wallet->Min_AnimDuration = 0.6f;
     wallet->Max_AnimDuration = 1.2f;

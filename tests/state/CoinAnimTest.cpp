@@ -25,8 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A paying scene: a canvas with the placed wallet, a progress bar with its coin target, and a store
-// file of the test's own. Coins wait 0.2 s and fly 1 to 1.5 s.
+// A paying scene: a canvas with the placed wallet (its pool cut to the smallest, 100 coins, so that
+// overlapping payments share it), a progress bar with its coin target, and a store file of the
+// test's own. Coins wait 0.2 s and fly 1 to 1.5 s.
 class CoinAnimTest : public EngineFixture {
   protected:
     void SetUp() override {
@@ -45,12 +46,14 @@ class CoinAnimTest : public EngineFixture {
         EngineFixture::TearDown();
         fs::remove_all(dir);
     }
-    void BuildShop() {
+    // `pool` 0 keeps the placed wallet's own pool size.
+    void BuildShop(int pool = 100) {
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<RectTransform>();
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<CanvasScaler>();
         wallet = CoinWalletPrefab(canvas->transform)->GetComponent<CoinAnim>();
+        if (pool > 0) wallet->max_coins = pool;
         wallet->Animation_Delay = 0.2f;
         wallet->Min_AnimDuration = 1.f;
         wallet->Max_AnimDuration = 1.5f;
@@ -239,6 +242,18 @@ TEST_F(CoinAnimTest, AFullProgressBarPaysAHundredFromItsCoinTarget) {
     EXPECT_EQ(flying, 100);
     RunUntilLanded(600);
     EXPECT_EQ(wallet->Coins(), 100);
+}
+
+TEST_F(CoinAnimTest, ThePlacedWalletCreditsThreeOverlappingPaymentsInFull) {
+    SceneManager::Register("PlacedShop", [this] { BuildShop(0); });
+    Load("PlacedShop");
+    Engine::RunFrames(1);
+    for (int i = 0; i < 3; ++i) {
+        wallet->AddCoin(100, Vector2{});
+        Engine::RunFrames(15);
+    }
+    RunUntilLanded();
+    EXPECT_EQ(wallet->Coins(), 300);
 }
 
 TEST_F(CoinAnimTest, TheLastWalletCreatedTakesThePayments) {
