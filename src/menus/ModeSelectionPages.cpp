@@ -1,0 +1,201 @@
+#include "menus/ModeSelectionPages.h"
+
+#include <string>
+
+#include "menus/HorizontalScrollSnap.h"
+#include "menus/MenuWidgets.h"
+#include "menus/ModeSelection.h"
+#include "menus/ModeSelectionParts.h"
+#include "platform/render/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIFactory.h"
+
+using namespace ModeSelectionParts;
+using MenuWidgets::Label;
+using MenuWidgets::LabelButton;
+
+namespace ModeSelectionPages {
+
+namespace {
+
+constexpr Vector2 kPanelPosition{0, -28};
+constexpr Vector2 kPanelSize{660, 700};
+constexpr float kButtonY = -262.f;
+
+// Every page button asks the live hub at tap time.
+template <class F>
+std::function<void()> Hub(F action) {
+    return [action] { action(*ModeSelection::instance); };
+}
+
+GameObject* PageRoot(Transform* parent, const std::string& name) {
+    return UIFactory::CreateElement(name, parent, {}, {kPageWidth, kPageHeight});
+}
+
+Text* Body(Transform* panel, const std::string& name, const std::string& text, float y) {
+    Text* t = Label(panel, name, text, {0, y}, {560, 100}, 32);
+    t->wrap = true;
+    return t;
+}
+
+GameObject* FunPage(Transform* parent) {
+    GameObject* root = PageRoot(parent, "FunContent");
+    Transform* panel = RibbonPanel(root->transform, "FunPanel", "Let's squish!", kPanelPosition, kPanelSize);
+    Button* classic = ModeCard(panel, "FunClassicCard", "ModeClassic", "Classic", {-148, 130}, 210,
+                               Hub([](ModeSelection& h) { h.ClassicSlimelicked(); }));
+    Pulse(classic->gameObject);
+    ModeCard(panel, "FunPainterCard", "ModePainter", "Painter", {148, 130}, 210,
+             Hub([](ModeSelection& h) { h.SlimePainterButtonClicked(); }));
+    ModeCard(panel, "FunGuessCard", "ModeGuess", "Guess", {-148, -170}, 210,
+             Hub([](ModeSelection& h) { h.GuessSlimeButtonClicked(); }));
+    ModeCard(panel, "FunPhotoCard", "ModePhoto", "Photo", {148, -170}, 210,
+             Hub([](ModeSelection& h) { h.SlimeImageButtonClicked(); }));
+    return root;
+}
+
+GameObject* MySlimesPage(Transform* parent) {
+    GameObject* root = PageRoot(parent, "MySlimesContent");
+    Transform* panel = RibbonPanel(root->transform, "MySlimesPanel", "My slimes", kPanelPosition, kPanelSize);
+    Button* card = MenuWidgets::IconButton(panel, "MySlimesCard", "ModeCreate", {0, 110}, 280,
+                                           Hub([](ModeSelection& h) { h.CreateSlimeClicked(); }));
+    Pulse(card->gameObject);
+    Body(panel, "MySlimesText", "Mix glue, colours and toppings, then keep your slime for ever!", -100);
+    LabelButton(panel, "MySlimesButton", "Make & keep", {0, kButtonY}, {420, 112}, "PillPink",
+                Hub([](ModeSelection& h) { h.CreateSlimeClicked(); }));
+    return root;
+}
+
+GameObject* CardCollectionPage(Transform* parent) {
+    GameObject* root = PageRoot(parent, "CardCollectionContent");
+    Transform* panel =
+        RibbonPanel(root->transform, "CollectionPanel", "Collection", kPanelPosition, kPanelSize);
+    for (int i = 0; i < 6; ++i) {
+        const Vector2 at{-184.f + 184.f * static_cast<float>(i % 3),
+                         150.f - 186.f * static_cast<float>(i / 3)};
+        const std::string n = std::to_string(i + 1);
+        Image* frame = Picture(panel, "CollectionCard" + n, "PanelSmall", at, {168, 168});
+        frame->preserveAspect = false;
+        TexturePicture(frame->transform, "Slime",
+                       Resources::LoadTexture("Classic" + std::to_string(i * 5 + 1)), {0, 2}, {124, 124});
+    }
+    Body(panel, "CollectionText", "Thirty ready-made slimes to squish", -130);
+    LabelButton(panel, "CollectionButton", "Play classic", {0, kButtonY}, {420, 112}, "PillMint",
+                Hub([](ModeSelection& h) { h.ClassicSlimelicked(); }));
+    return root;
+}
+
+GameObject* QuestPage(Transform* parent) {
+    GameObject* root = PageRoot(parent, "QuestContent");
+    Transform* panel =
+        RibbonPanel(root->transform, "QuestPagePanel", "Pip-Pip's Quest", kPanelPosition, kPanelSize);
+    Button* card = MenuWidgets::IconButton(panel, "QuestCard", "ModeQuest", {0, 120}, 260,
+                                           Hub([](ModeSelection& h) { h.TriviaChallengeClicked(); }));
+    Pulse(card->gameObject);
+    // The page is filled after the hub has written its level texts: it shows the same level.
+    std::string level = "Level 1";
+    if (ModeSelection::instance)
+        if (GameObject* shown = ModeSelection::instance->ModeSelection_QuestLevelNumberTexts[0].get())
+            if (Text* t = shown->GetComponent<Text>()) level = t->text;
+    Label(panel, "QuestPageLevel", level, {0, -62}, {400, 70}, 50, MenuWidgets::kPink);
+    Body(panel, "QuestPageText", "Twenty slime challenges", -122);
+    LabelButton(panel, "QuestPageButton", "Start quest", {0, kButtonY}, {420, 112}, "PillYellow",
+                Hub([](ModeSelection& h) { h.TriviaChallengeClicked(); }));
+    return root;
+}
+
+GameObject* GalleryPage(Transform* parent) {
+    GameObject* root = PageRoot(parent, "GalleryContent");
+    Transform* panel = RibbonPanel(root->transform, "GalleryPanel", "Gallery", kPanelPosition, kPanelSize);
+    Button* photo = ModeCard(panel, "GalleryPhotoCard", "ModePhoto", "From a photo", {-150, 120}, 220,
+                             Hub([](ModeSelection& h) { h.SlimeImageButtonClicked(); }));
+    Pulse(photo->gameObject);
+    ModeCard(panel, "GalleryPainterCard", "ModePainter", "Paint it", {150, 120}, 220,
+             Hub([](ModeSelection& h) { h.SlimePainterButtonClicked(); }));
+    Body(panel, "GalleryText", "Turn your photos and drawings into slime", -110);
+    LabelButton(panel, "GalleryGuessButton", "Guess the colour", {0, kButtonY}, {460, 112}, "PillBlue",
+                Hub([](ModeSelection& h) { h.GuessSlimeButtonClicked(); }));
+    return root;
+}
+
+GameObject* ShopPage(Transform* parent) {
+    GameObject* root = PageRoot(parent, "ShopContent");
+    Transform* panel = RibbonPanel(root->transform, "ShopPanel", "Shop", kPanelPosition, kPanelSize);
+    const char* treats[] = {"Unicorn", "Panda", "Cat", "Owl", "Bee", "Ghost"};
+    for (int i = 0; i < 6; ++i) {
+        const Vector2 at{-184.f + 184.f * static_cast<float>(i % 3),
+                         150.f - 186.f * static_cast<float>(i / 3)};
+        Image* tile = Picture(panel, std::string("Shop") + treats[i], "PanelSmall", at, {168, 168});
+        tile->preserveAspect = false;
+        Picture(tile->transform, "Treat", treats[i], {0, 16}, {96, 96});
+        Picture(tile->transform, "Coin", "Coin", {-30, -52}, {36, 36});
+        Label(tile->transform, "Price", "500", {18, -52}, {80, 40}, 28);
+        Picture(tile->transform, "Lock", "Lock", {56, 56}, {48, 48});
+    }
+    Body(panel, "ShopText", "New toppings are on their way!", -130);
+    LabelButton(panel, "RateButton", "Rate us", {0, kButtonY}, {420, 112}, "PillPink",
+                Hub([](ModeSelection& h) { h.RateUsButtonClicked(); }));
+    return root;
+}
+
+// One tab face: a small card with the tab's word, muted (normal) or bright and raised (lit).
+GameObject* TabFace(Transform* tab, const std::string& name, const std::string& word, bool lit) {
+    const Vector2 size = lit ? Vector2{118, 96} : Vector2{108, 86};
+    Image* face =
+        UIFactory::CreateImage(name, tab, {0, lit ? 6.f : 0.f}, size, Resources::LoadSprite("PanelSmall"),
+                               lit ? Color::white() : MenuWidgets::kLavender);
+    face->raycastTarget = false;
+    Label(face->transform, "Word", word, {0, 2}, size, lit ? 30.f : 27.f,
+          lit ? MenuWidgets::kInk : Color::white());
+    return face->gameObject;
+}
+
+}  // namespace
+
+GameObject* BuildTabs(Transform* parent, ModeSelection& hub, HorizontalScrollSnap& pager, Vector2 position) {
+    GameObject* row = UIFactory::CreateElement("Categories", parent, position, {750, 100});
+    const char* words[] = {"Fun", "Mine", "Cards", "Quest", "Art", "Shop"};
+    HorizontalScrollSnap* snap = &pager;
+    for (int k = 0; k < 6; ++k) {
+        const float x = -310.f + 124.f * static_cast<float>(k);
+        Image* hit = UIFactory::CreateImage(std::string("Tab") + words[k], row->transform, {x, 0}, {118, 100},
+                                            nullptr, Color::clear());
+        Button* button = hit->gameObject->AddComponent<Button>();
+        button->transition = Selectable::Transition::Scale;
+        button->pressedScale = 0.92f;
+        button->onClick.AddListener([snap, k] { snap->SlideTo(k); });
+        TabFace(hit->transform, "Normal", words[k], false);
+        TabFace(hit->transform, "Lit", words[k], true)->SetActive(false);
+        hub.MainCategories.push_back(hit->gameObject);
+    }
+    return row;
+}
+
+GameObject* PageTemplate(Transform* parent) {
+    Image* page = UIFactory::CreateImage("BannerPrefab", parent, {}, {kPageWidth, kPageHeight}, nullptr,
+                                         Color::clear());
+    page->raycastTarget = false;
+    page->gameObject->AddComponent<Button>();
+    page->gameObject->SetActive(false);
+    return page->gameObject;
+}
+
+GameObject* DotTemplate(Transform* parent) {
+    Toggle* dot = UIFactory::CreateToggle("PagePrefab", parent, {}, {34, 34});
+    // The dots only show where the player is; the swipe and the tabs move the pager.
+    for (Image* image : dot->gameObject->GetComponentsInChildren<Image>(true)) image->raycastTarget = false;
+    dot->gameObject->GetComponent<Image>()->sprite = Resources::LoadSprite("PageDot");
+    dot->graphic.Get(dot->gameObject)->GetComponent<Image>()->sprite = Resources::LoadSprite("PageDotActive");
+    dot->graphic.Get(dot->gameObject)->GetComponent<RectTransform>()->sizeDelta = {34, 34};
+    dot->gameObject->SetActive(false);
+    return dot->gameObject;
+}
+
+std::vector<Prefab> PageContents() {
+    return {FunPage, MySlimesPage, CardCollectionPage, QuestPage, GalleryPage, ShopPage};
+}
+
+}  // namespace ModeSelectionPages

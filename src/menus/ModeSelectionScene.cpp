@@ -1,0 +1,142 @@
+// The hub scene "ModeSelection": the title, the category tabs, the six-page pager with its dots,
+// the three mode panels waiting off screen, the top bar (home or back, settings, coins), the
+// settings popup and the loading screen over everything.
+
+#include "menus/ModeSelectionScene.h"
+
+#include "ads/BigBannerCalling.h"
+#include "classic/CreatedSlimeClassicPlay.h"
+#include "making/myDatBase.h"
+#include "menus/HorizontalScrollSnap.h"
+#include "menus/MenuWidgets.h"
+#include "menus/ModeSelection.h"
+#include "menus/ModeSelectionPages.h"
+#include "menus/ModeSelectionPanels.h"
+#include "menus/ModeSelectionParts.h"
+#include "menus/Slider.h"
+#include "platform/render/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UIFactory.h"
+#include "state/GameManager.h"
+
+using namespace MenuWidgets;
+
+namespace {
+
+constexpr float kTopBarY = 583.f;
+constexpr float kTitleY = 474.f;
+constexpr float kTabsY = 368.f;
+constexpr float kPagerY = -84.f;
+constexpr float kDotsY = -512.f;
+
+// The colour catalogue (one texture per colour item) and the decoration catalogue.
+void FillCatalogues(myDatBase& base) {
+    for (int i = 0; i <= 20; ++i)
+        if (auto t = Resources::LoadTexture("Color" + std::to_string(i))) base.allSlimeTextue.push_back(t);
+    const char* decorations[] = {"Strawberry", "Turtle",  "Unicorn",     "Bunny",   "Panda",    "Spider",
+                                 "LadyBug",    "SnowMan", "Cat",         "Bee",     "Owl",      "Ghost",
+                                 "CoffeeBean", "Cereal",  "OmNom",       "Penguin", "Duckling", "FriedEgg",
+                                 "Carrot",     "Lips",    "MermaidTail", "Eye",     "Sun"};
+    for (const char* name : decorations)
+        if (auto s = Resources::LoadSprite(name)) base.allDexorationTexture.push_back(s->texture);
+}
+
+// The page dots under the pager, in a centred row with their toggle group.
+GameObject* BuildPagination(Transform* parent) {
+    GameObject* dots = UIFactory::CreateElement("Pagination", parent, {0, kDotsY}, {400, 40});
+    auto* row = dots->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 20;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    dots->AddComponent<ToggleGroup>();
+    return dots;
+}
+
+// The pager: its scroll view, the pages' grid, the snap and the slider that fills it.
+void BuildPager(Transform* parentModes, Transform* canvas, ModeSelection& hub) {
+    using namespace ModeSelectionPages;
+    ScrollRect* scroll =
+        UIFactory::CreateScrollView("Pager", parentModes, {0, kPagerY}, {kPageWidth, kPageHeight});
+    scroll->inertia = false;  // the snap glides the view; the scroll view only follows the finger
+    RectTransform* content = scroll->content.Get(scroll->gameObject);
+    auto* grid = content->gameObject->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {kPageWidth, kPageHeight};
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    grid->fitToContent = true;
+
+    GameObject* dots = BuildPagination(parentModes);
+    auto* snap = scroll->gameObject->AddComponent<HorizontalScrollSnap>();
+    snap->ScrollRect = scroll;
+    snap->Pagination = dots;
+    snap->SetEnabled(false);  // the slider starts it once the pages exist
+
+    BuildTabs(parentModes, hub, *snap, {0, kTabsY});
+
+    auto* slider = scroll->gameObject->AddComponent<Slider>();
+    const char* art[] = {"ModeClassic", "ModeCreate", "ModeGuess", "ModeQuest", "ModePhoto", "ModePainter"};
+    for (int k = 0; k < 6; ++k)
+        slider->Banners.push_back({Slider::PageNames()[k], Resources::LoadSprite(art[k])});
+    slider->BannerGrid = content->gameObject;
+    slider->BannerPrefab = PageTemplate(canvas);
+    slider->PaginationGrid = dots;
+    slider->PagePrefab = DotTemplate(canvas);
+    slider->HorizontalScrollSnap = snap;
+    slider->CreateMyBanner = PageContents();
+}
+
+void BuildTopBar(Transform* canvas, ModeSelection& hub) {
+    GameObject* bar = UIFactory::CreateElement("TopBar", canvas, {0, kTopBarY}, {750, 130});
+    Transform* b = bar->transform;
+    hub.BackButton = IconButton(b, "HomeButton", "ButtonHome", {-305, 0}, 112, [] {
+                         ModeSelection::instance->HomeButtonClicked();
+                     })->gameObject;
+    hub.LevelsBackButton = IconButton(b, "LevelsBackButton", "ButtonBack", {-305, 0}, 112, [] {
+                               ModeSelection::instance->CrossButtonClicked_Levels();
+                           })->gameObject;
+    hub.LevelsBackButton->SetActive(false);
+    IconButton(b, "SettingsButton", "ButtonSettings", {-181, 0}, 112,
+               [] { ModeSelection::instance->SettingButtonClicked(); });
+    hub.CoinsText_ModeSelection = CoinCounter(canvas)->gameObject;
+}
+
+}  // namespace
+
+void BuildModeSelectionScene() {
+    // Created first, so a game started straight in the hub still sees its very first run.
+    GameObject* controller = GameObject::Create("ModeSelection");
+    controller->AddComponent<GameManager>();
+    PersistentServices();
+    CreatedSlimeClassicPlayPrefab();  // carries a picked slime of the player's to classic play
+
+    Transform* canvas = SceneCanvas();
+    Backdrop(canvas, "BgHub");
+    auto* hub = controller->AddComponent<ModeSelection>();
+
+    GameObject* parentModes = UIFactory::CreateElement("ParentModes", canvas, {}, {750, 1334});
+    ModeSelectionParts::Slide(parentModes, "MoveOut_ParentModes", {},
+                              {-ModeSelectionPanels::kOffScreenX, 0, 0}, false, 0.45f, 0.f);
+    hub->ParentModes = parentModes;
+    Title(parentModes->transform, "Pick your fun", {0, kTitleY}, 70.f);
+    BuildPager(parentModes->transform, canvas, *hub);
+
+    ModeSelectionPanels::BuildQuestPanel(canvas, *hub);
+    ModeSelectionPanels::BuildMySlimesPanel(canvas, *hub);
+    ModeSelectionPanels::BuildClassicPanel(canvas, *hub);
+    hub->CreatedSlimePrefab = ModeSelectionPanels::CreatedSlimeTemplate(canvas);
+
+    BuildTopBar(canvas, *hub);
+    BuildSettingsPopup(canvas, *hub);
+    LoadingScreen loading = BuildLoadingScreen(canvas);
+    hub->FadeImage = loading.root;
+    hub->ProgressBarLoading = loading.bar;
+    hub->bb = BuildBannerCaller(canvas);
+
+    FillCatalogues(*controller->AddComponent<myDatBase>());
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Builds the hub scene "ModeSelection".
+
+void BuildModeSelectionScene();
