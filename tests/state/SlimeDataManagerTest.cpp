@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "slime/SlimeController.h"
+#include "slime/VectorGrid.h"
 #include "state/ColorCode.h"
 #include "state/SlimeDataManager.h"
 #include "state/SlimeModeRoutes.h"
@@ -216,6 +218,28 @@ TEST_F(SlimeDataManagerTest, ChangeSlimeTextureSetsTheSlimeMaterialsMainTexture)
     EXPECT_EQ(slime->GetComponent<Renderer>()->material->mainTexture, tex);
     holder->CurrentSlime = controller;  // an object without a renderer
     EXPECT_THROW(holder->ChangeSlimeTexture(tex), NullReferenceError);
+}
+
+TEST_F(SlimeDataManagerTest, WithoutReplacementsPicksReachTheRealTouchControllerAndSlimeGrid) {
+    auto& r = SlimeModeRoutes::Get();
+    const auto defaults = SlimeModeRoutes::Defaults();
+    r.setTouchColor = defaults.setTouchColor;
+    r.setDecorationEffect = defaults.setDecorationEffect;
+    auto* touch = controller->AddComponent<SlimeController>();
+    slime->AddComponent<VectorGrid>();
+    holder->QuestMode = true;
+    holder->SlimeColorClicked(7);
+    EXPECT_EQ(touch->m_color, Bytes(0xF3, 0x00, 0x00));
+    holder->SlimeDecorationClicked(3, "Bee", nullptr);
+    EXPECT_NE(GameObject::Find("Effect"), nullptr);  // the grid's decoration holder
+    EXPECT_EQ(calls, (std::vector<std::string>{"quest colour", "quest decoration"}));
+
+    // An object without the component fails the call before any dispatch.
+    holder->SlimeController = slime;
+    holder->CurrentSlime = controller;
+    EXPECT_THROW(holder->SlimeColorClicked(1), NullReferenceError);
+    EXPECT_THROW(holder->SlimeDecorationClicked(1, "Bee", nullptr), NullReferenceError);
+    EXPECT_EQ(calls.size(), 2u);
 }
 
 TEST_F(SlimeDataManagerTest, TheLastHolderCreatedIsTheInstanceUntilItsSceneGoes) {
