@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Texture.h"
+#include "platform/sdl/TriangleSplit.h"
 
 static_assert(sizeof(PackedVertex) == sizeof(SDL_Vertex), "a batch vertex must match SDL_Vertex");
 static_assert(offsetof(PackedVertex, r) == offsetof(SDL_Vertex, color));
@@ -45,8 +46,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForRenderer(SDL_Render
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     UpdateSize();
 }
 
@@ -152,11 +155,23 @@ void SdlRenderBackend::Execute(const DrawBatch& batch) {
     if (batch.blend == BlendMode::Alpha && (!up || up->opaque) && AllOpaque(batch)) mode = SDL_BLENDMODE_NONE;
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderDrawBlendMode(renderer_, mode);
-    const auto* v = batch.vertices.data();
+    const std::vector<PackedVertex>* vertices = &batch.vertices;
+    const std::vector<int>* indices = &batch.indices;
+    std::vector<PackedVertex> splitVertices;
+    std::vector<int> splitIndices;
+    if (software_ && up) {
+        splitVertices = batch.vertices;
+        splitIndices = batch.indices;
+        if (TriangleSplit::SplitLarge(splitVertices, splitIndices, up->width, up->height)) {
+            vertices = &splitVertices;
+            indices = &splitIndices;
+        }
+    }
+    const auto* v = vertices->data();
     int stride = static_cast<int>(sizeof(PackedVertex));
     if (SDL_RenderGeometryRaw(renderer_, texture, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r), stride,
-                              texture ? &v->u : nullptr, stride, static_cast<int>(batch.vertices.size()),
-                              batch.indices.data(), static_cast<int>(batch.indices.size()), sizeof(int)) != 0)
+                              texture ? &v->u : nullptr, stride, static_cast<int>(vertices->size()),
+                              indices->data(), static_cast<int>(indices->size()), sizeof(int)) != 0)
         Log::WarnOnce(std::string("sdl:geometry:") + SDL_GetError(), std::string("a draw failed: ") + SDL_GetError());
 }
 

@@ -58,6 +58,7 @@ private:
     int maxTextureSide_ = 0;
     std::unordered_map<const Texture*, Uploaded> textures_;
     bool deferred_ = false;
+    bool software_ = false;  // SDL's software rasteriser: big textured triangles get split
     Color background_;
     std::vector<DrawBatch> recorded_;
     bool rasterised_ = true;
