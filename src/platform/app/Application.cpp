@@ -26,6 +26,9 @@
 #include "platform/sdl/SdlEventPump.h"
 
 void RegisterGameScenes();  // the game's scene list, in build order
+// The game's scripted road (--autopilot), provided by the game itself.
+void StartAutopilot(const std::string& folder);
+int AutopilotExitCode();
 
 namespace {
 bool quitRequested = false;
@@ -162,7 +165,9 @@ int Application::Run(const CommandLine& options) {
         StartInput(options);
         SceneManager::LoadScene(first);
         Engine::ApplyPendingSceneLoad();
+        if (!options.autopilot.empty()) StartAutopilot(options.autopilot);
         if (!RunLoop(options, *display)) code = 1;
+        if (!options.autopilot.empty()) code = AutopilotExitCode();
     }
     StopInput();
     Engine::Shutdown();

@@ -480,11 +480,17 @@ TEST_F(PlayerPrefsTest, KilledWriterNeverLosesAFlushedValue) {
         int ready = -1;
         ASSERT_EQ(read(pipeFds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
         ASSERT_EQ(ready, kReady);
+        // Every other round waits for the first completed flush before the random delay, so that
+        // on a busy machine (slow fsyncs) the kills still land between later flushes, not only
+        // during the first write.
+        int firstFlushed = -1;
+        if (round % 2 == 1)
+            ASSERT_EQ(read(pipeFds[0], &firstFlushed, sizeof firstFlushed), static_cast<ssize_t>(sizeof firstFlushed));
         usleep(static_cast<useconds_t>(sleepMicros(rng)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        int last = LastReported(pipeFds[0]);
+        int last = std::max(firstFlushed, LastReported(pipeFds[0]));
         close(pipeFds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
         reportedRounds += last >= 0;

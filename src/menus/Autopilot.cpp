@@ -1,0 +1,162 @@
+#include "menus/Autopilot.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/app/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "platform/device/ImageWriter.h"
+#include "platform/device/ScreenCapture.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/TestDriver.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "state/PrefKeys.h"
+
+namespace {
+enum class State { Idle, Running, Done };
+State state = State::Idle;
+int exitCode = 0;
+constexpr float kStepSeconds = 20.f;
+}  // namespace
+
+void Autopilot::Begin(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    GameObject* o = GameObject::Create("Autopilot");
+    DontDestroyOnLoad(o);
+    o->AddComponent<Autopilot>()->folder = folder;
+    state = State::Running;
+    exitCode = 0;
+}
+
+bool Autopilot::Running() { return state == State::Running; }
+bool Autopilot::Finished() { return state == State::Done; }
+int Autopilot::ExitCode() { return exitCode; }
+
+void Autopilot::Start() { StartCoroutine(Road()); }
+
+void Autopilot::Fail(const std::string& why) {
+    if (ok_) Log::Error("autopilot: ", why);
+    ok_ = false;
+}
+
+Coroutine Autopilot::Shot(const std::string& label) {
+    co_await WaitForEndOfFrame();
+    char name[64];
+    std::snprintf(name, sizeof name, "%02d-%s.png", ++shots_, label.c_str());
+    if (!ImageWriter::WritePng(*ScreenCapture::Capture(), folder / name)) Fail(std::string("could not write ") + name);
+}
+
+Coroutine Autopilot::WaitForScene(const std::string& scene, float seconds) {
+    float waited = 0;
+    while (ok_ && SceneManager::GetActiveScene().name != scene) {
+        if (waited > seconds) Fail("scene " + scene + " never came");
+        waited += 1.f / 60.f;
+        co_await NextFrame();
+    }
+}
+
+Coroutine Autopilot::WaitForObject(const std::string& name, float seconds) {
+    float waited = 0;
+    while (ok_ && !GameObject::Find(name)) {
+        if (waited > seconds) Fail("'" + name + "' never showed");
+        waited += 1.f / 60.f;
+        co_await NextFrame();
+    }
+}
+
+Coroutine Autopilot::Tap(const std::string& name) {
+    co_await WaitForObject(name, kStepSeconds);
+    if (!ok_) co_return;
+    Vector2 at;
+    if (!TestDriver::ScreenPositionOf(GameObject::Find(name), at)) {
+        Fail("'" + name + "' is not on screen");
+        co_return;
+    }
+    InputScript& script = InputSystem::Script();
+    script.Press(0, at);
+    script.Release(0);
+    co_await WaitForSeconds(0.1f);
+}
+
+// Rubs the middle of the screen in slow circles, like a finger playing with the slime.
+Coroutine Autopilot::Squish(float seconds) {
+    Vector2 centre{Screen::width * 0.5f, Screen::height * 0.45f};
+    float r = Screen::width * 0.15f;
+    int frames = static_cast<int>(seconds * 60);
+    std::vector<Vector2> path;
+    for (int i = 0; i <= frames; i += 4) {
+        float a = i * 0.05f;
+        path.push_back({centre.x + r * std::cos(a), centre.y + r * 0.6f * std::sin(a * 1.3f)});
+    }
+    InputScript& script = InputSystem::Script();
+    script.Press(0, path.front());
+    script.MoveAlong(0, path, frames);
+    script.Release(0);
+    co_await WaitForSeconds(seconds + 0.1f);
+}
+
+Coroutine Autopilot::Road() {
+    co_await NextFrame();
+    co_await Shot("startup-logo");
+    co_await WaitForSeconds(5.f);
+    co_await Shot("startup-loading");
+    co_await WaitForScene("MainMenu", kStepSeconds);
+    co_await WaitForSeconds(1.f);
+    if (GameObject::Find("PrivacyPolicy")) {
+        co_await Shot("main-menu-consent");
+        co_await Tap("ContinueButton");
+    }
+    co_await WaitForSeconds(1.5f);
+    co_await Shot("main-menu");
+    co_await Tap("PlayButton");
+    co_await WaitForSeconds(2.f);
+    co_await Shot("loading");
+    co_await WaitForScene("ModeSelection", kStepSeconds);
+    co_await WaitForSeconds(1.f);
+    co_await Shot("hub");
+    co_await Tap("ClassicCard");
+    co_await WaitForSeconds(1.f);
+    co_await Shot("hub-classic-levels");
+    co_await Tap("ClassicLevel3");
+    co_await WaitForScene("ClassicMode", kStepSeconds);
+    co_await WaitForSeconds(1.f);
+    co_await Shot("classic");
+    int coinsBefore = PlayerPrefs::GetInt(PrefKeys::Coins, 0);
+    co_await Squish(1.5f);
+    co_await Shot("classic-squish");
+    float squished = 0;
+    while (ok_ && PlayerPrefs::GetInt(PrefKeys::Coins, 0) < coinsBefore + 100 && squished < 60.f) {
+        co_await Squish(2.f);
+        squished += 2.f;
+    }
+    if (PlayerPrefs::GetInt(PrefKeys::Coins, 0) < coinsBefore + 100) Fail("squishing never paid 100 coins");
+    co_await Shot("classic-paid");
+    co_await Tap("HomeButton");
+    co_await WaitForSeconds(2.f);
+    co_await Shot("classic-leaving");
+    co_await WaitForScene("ModeSelection", kStepSeconds);
+    co_await WaitForSeconds(1.f);
+    co_await Shot("hub-again");
+    if (PlayerPrefs::GetInt(PrefKeys::SaveLevel, 1) > 1) {
+        co_await Tap("QuestCard");
+        co_await WaitForSeconds(1.f);
+        co_await Shot("hub-quest-levels");
+        co_await Tap("QuestLevel1");
+        co_await WaitForScene("ClassicMode", kStepSeconds);
+        co_await WaitForSeconds(1.f);
+        co_await Shot("quest-replay");
+    }
+    exitCode = ok_ ? 0 : 1;
+    state = State::Done;
+    Application::RequestQuit();
+}
+
+void StartAutopilot(const std::string& folder) { Autopilot::Begin(folder); }
+
+// 0 only when the whole road was played; a run that stopped early (or never started) is a failure.
+int AutopilotExitCode() { return Autopilot::Finished() ? Autopilot::ExitCode() : 1; }
