@@ -1,15 +1,9 @@
 #include "classic/CreatedSlimeClassicPlay.h"
 
+#include "platform/core/FirstOneWins.h"
 #include "platform/core/GameObject.h"
 
-void CreatedSlimeClassicPlay::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject);
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject);
-}
+void CreatedSlimeClassicPlay::Awake() { KeepFirstInstance(instance, this); }
 
 GameObject* CreatedSlimeClassicPlayPrefab(Transform* parent) {
     GameObject* o = GameObject::Create("CreatedSlimeClassicPlay", parent);

@@ -1,15 +1,9 @@
 #include "making/MySlimeCreated.h"
 
+#include "platform/core/FirstOneWins.h"
 #include "platform/core/GameObject.h"
 
-void MySlimeCreated::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject);
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject);
-}
+void MySlimeCreated::Awake() { KeepFirstInstance(instance, this); }
 
 GameObject* MySlimeCreatedPrefab(Transform* parent) {
     GameObject* o = GameObject::Create("MySlimeCreated", parent);

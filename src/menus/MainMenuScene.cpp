@@ -19,17 +19,6 @@ using namespace MenuWidgets;
 
 namespace {
 
-void Pulse(GameObject* o, float amount, float seconds) {
-    auto* a = o->AddComponent<TweenAnimation>();
-    a->id = "Pulse";
-    a->kind = TweenAnimationKind::Scale;
-    a->to = {amount, amount, 1};
-    a->duration = seconds;
-    a->ease = EaseType::easeInOutSine;
-    a->loops = -1;
-    a->loopType = LoopType::pingPong;
-}
-
 // A full-screen dimmed layer with a panel in the middle; returns the panel.
 Transform* Popup(Transform* canvas, const std::string& name, Vector2 panelSize, GameObject*& root) {
     root = UIFactory::CreateElement(name, canvas, {}, {750, 1334});
@@ -40,18 +29,9 @@ Transform* Popup(Transform* canvas, const std::string& name, Vector2 panelSize, 
 
 void BuildMenuContent(GameObject* game, MainMenu* menu) {
     Transform* g = game->transform;
-    Image* logo = UIFactory::CreateImage("Logo", g, {0, 420}, {520, 260}, Resources::LoadSprite("Logo"));
+    Image* logo = UIFactory::CreateImage("Logo", g, {0, 380}, {520, 260}, Resources::LoadSprite("Logo"));
     logo->raycastTarget = false;
-    auto* wobble = logo->gameObject->AddComponent<TweenAnimation>();
-    wobble->id = "Wobble";
-    wobble->kind = TweenAnimationKind::LocalRotate;
-    wobble->useFrom = true;
-    wobble->from = {0, 0, -3};
-    wobble->to = {0, 0, 3};
-    wobble->duration = 1.6f;
-    wobble->ease = EaseType::easeInOutSine;
-    wobble->loops = -1;
-    wobble->loopType = LoopType::pingPong;
+    Wobble(logo->gameObject, 3.f, 1.6f);
 
     Image* slime = UIFactory::CreateImage("HappySlime", g, {0, 90}, {300, 300}, Resources::LoadSprite("CharacterHappy"));
     slime->raycastTarget = false;

@@ -97,10 +97,18 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
     return t;
 }
 
+void Pulse(GameObject* object, float scale, float seconds) {
+    AddLoop(object, TweenAnimationKind::Scale, {scale, scale, 1}, seconds, "Pulse");
+}
+
+void Wobble(GameObject* object, float degrees, float seconds) {
+    object->transform->SetLocalEulerAngles({0, 0, -degrees});
+    AddLoop(object, TweenAnimationKind::LocalRotate, {0, 0, degrees}, seconds, "Wobble");
+}
+
 Text* Title(Transform* parent, const std::string& text, Vector2 position, float fontSize) {
     Text* t = Label(parent, "Title", text, position, {700, fontSize * 1.6f}, fontSize);
-    AddLoop(t->gameObject, TweenAnimationKind::LocalRotate, {0, 0, 3}, 1.6f, "Wobble");
-    t->transform->SetLocalEulerAngles({0, 0, -3});
+    Wobble(t->gameObject, 3.f, 1.6f);
     return t;
 }
 
@@ -119,7 +127,7 @@ LoadingScreen BuildLoadingScreen(Transform* canvas) {
     Image* slime = UIFactory::CreateImage("LoadingSlime", root->transform, {0, 120}, {300, 300},
                                           Resources::LoadSprite("CharacterHappy"));
     slime->raycastTarget = false;
-    AddLoop(slime->gameObject, TweenAnimationKind::Scale, {1.08f, 0.92f, 1}, 0.45f, "Squish");
+    AddLoop(slime->gameObject, TweenAnimationKind::Scale, {1.08f, 0.92f, 1}, 0.45f, "Squish");  // a squishy bounce
     Label(root->transform, "LoadingText", "Loading...", {0, -90}, {600, 90}, 56);
     Image* frame = UIFactory::CreateImage("BarFrame", root->transform, {0, -200}, {520, 64},
                                           Resources::LoadSprite("ProgressFrame"));

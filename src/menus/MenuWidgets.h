@@ -42,6 +42,9 @@ Button* LabelButton(Transform* parent, const std::string& name, const std::strin
 // A text in the game's font, centred in its rectangle.
 Text* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
             float fontSize, Color color = kInk);
+// Endless gentle motion for things that invite a tap: a scale pulse, or a rock back and forth.
+void Pulse(GameObject* object, float scale, float seconds);
+void Wobble(GameObject* object, float degrees, float seconds);
 // A big title with a soft wobble.
 Text* Title(Transform* parent, const std::string& text, Vector2 position, float fontSize = 72.f);
 // The coin counter (coin bar, coin, balance text) at the top-right of `parent`; returns the text.

@@ -31,14 +31,7 @@ GameObject* BuildSlimeLoading(Transform* canvas, Image*& bar) {
     Image* slime = UIFactory::CreateImage("Slime", loading->transform, {0, 160}, {360, 360},
                                           Resources::LoadSprite("CharacterHappy"));
     slime->raycastTarget = false;
-    auto* squish = slime->gameObject->AddComponent<TweenAnimation>();
-    squish->id = "Squish";
-    squish->kind = TweenAnimationKind::Scale;
-    squish->to = {1.1f, 0.9f, 1};
-    squish->duration = 0.4f;
-    squish->ease = EaseType::easeInOutSine;
-    squish->loops = -1;
-    squish->loopType = LoopType::pingPong;
+    MenuWidgets::Pulse(slime->gameObject, 1.08f, 0.4f);
     Image* frame = UIFactory::CreateImage("BarFrame", loading->transform, {0, -120}, {560, 72},
                                           Resources::LoadSprite("ProgressFrame"));
     frame->raycastTarget = false;
