@@ -10,15 +10,18 @@
 
 void BuildSplashScene();
 void BuildMainMenuScene();
+void BuildClassicModeScene();
 
 void RegisterGameScenes() {
     SceneManager::Register("Splash", BuildSplashScene);
     SceneManager::Register("MainMenu", BuildMainMenuScene);
     SceneManager::Register("ModeSelection", BuildModeSelectionScene);
+    SceneManager::Register("ClassicMode", BuildClassicModeScene);
     // Modes still being made get a coming-soon scene, so every way out of the hub arrives.
     RegisterComingSoonScenes();
 
     // Developer scenes.
     SceneManager::Register("Demo", [] { BuildRenderDemoScene(); });
     SceneManager::Register("StateLab", BuildStateLabScene);
+    SceneManager::Register("SlimeLab", [] { void BuildSlimeLabScene(); BuildSlimeLabScene(); });
 }
