@@ -45,14 +45,14 @@ Text* Body(Transform* panel, const std::string& name, const std::string& text, f
 GameObject* FunPage(Transform* parent) {
     GameObject* root = PageRoot(parent, "FunContent");
     Transform* panel = RibbonPanel(root->transform, "FunPanel", "Let's squish!", kPanelPosition, kPanelSize);
-    Button* classic = ModeCard(panel, "FunClassicCard", "ModeClassic", "Classic", {-148, 130}, 210,
+    Button* classic = ModeCard(panel, "FunClassicCard", "ModeClassic", "Classic", {-148, 150}, 200,
                                Hub([](ModeSelection& h) { h.ClassicSlimelicked(); }));
     Pulse(classic->gameObject);
-    ModeCard(panel, "FunPainterCard", "ModePainter", "Painter", {148, 130}, 210,
+    ModeCard(panel, "FunPainterCard", "ModePainter", "Painter", {148, 150}, 200,
              Hub([](ModeSelection& h) { h.SlimePainterButtonClicked(); }));
-    ModeCard(panel, "FunGuessCard", "ModeGuess", "Guess", {-148, -170}, 210,
+    ModeCard(panel, "FunGuessCard", "ModeGuess", "Guess", {-148, -130}, 200,
              Hub([](ModeSelection& h) { h.GuessSlimeButtonClicked(); }));
-    ModeCard(panel, "FunPhotoCard", "ModePhoto", "Photo", {148, -170}, 210,
+    ModeCard(panel, "FunPhotoCard", "ModePhoto", "Photo", {148, -130}, 200,
              Hub([](ModeSelection& h) { h.SlimeImageButtonClicked(); }));
     return root;
 }
@@ -64,7 +64,7 @@ GameObject* MySlimesPage(Transform* parent) {
                                            Hub([](ModeSelection& h) { h.CreateSlimeClicked(); }));
     Pulse(card->gameObject);
     Body(panel, "MySlimesText", "Mix glue, colours and toppings, then keep your slime for ever!", -100);
-    LabelButton(panel, "MySlimesButton", "Make & keep", {0, kButtonY}, {420, 112}, "PillPink",
+    LabelButton(panel, "MySlimesButton", "Open my slimes", {0, kButtonY}, {420, 112}, "PillPink",
                 Hub([](ModeSelection& h) { h.CreateSlimeClicked(); }));
     return root;
 }
@@ -82,7 +82,7 @@ GameObject* CardCollectionPage(Transform* parent) {
         TexturePicture(frame->transform, "Slime",
                        Resources::LoadTexture("Classic" + std::to_string(i * 5 + 1)), {0, 2}, {124, 124});
     }
-    Body(panel, "CollectionText", "Thirty ready-made slimes to squish", -130);
+    Body(panel, "CollectionText", "Thirty ready-made slimes to squish", -142);
     LabelButton(panel, "CollectionButton", "Play classic", {0, kButtonY}, {420, 112}, "PillMint",
                 Hub([](ModeSelection& h) { h.ClassicSlimelicked(); }));
     return root;
@@ -135,7 +135,7 @@ GameObject* ShopPage(Transform* parent) {
         Label(tile->transform, "Price", "500", {18, -52}, {80, 40}, 28);
         Picture(tile->transform, "Lock", "Lock", {56, 56}, {48, 48});
     }
-    Body(panel, "ShopText", "New toppings are on their way!", -130);
+    Body(panel, "ShopText", "New toppings are on their way!", -142);
     LabelButton(panel, "RateButton", "Rate us", {0, kButtonY}, {420, 112}, "PillPink",
                 Hub([](ModeSelection& h) { h.RateUsButtonClicked(); }));
     return root;

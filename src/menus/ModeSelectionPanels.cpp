@@ -5,6 +5,7 @@
 #include "making/CreateSlimeType.h"
 #include "menus/MenuWidgets.h"
 #include "menus/ModeSelection.h"
+#include "menus/ModeSelectionEmptyHint.h"
 #include "menus/ModeSelectionParts.h"
 #include "platform/render/Resources.h"
 #include "platform/tween/Animator.h"
@@ -90,15 +91,15 @@ Image* NumberBadge(Transform* parent, int number, Vector2 position, float size, 
 
 void QuestLevelBubble(Transform* list, ModeSelection& hub, int level) {
     const std::string n = std::to_string(level);
-    Button* button = MenuWidgets::IconButton(list, "QuestLevel" + n, "LevelBubble", {}, 130, [level] {
+    Button* button = MenuWidgets::IconButton(list, "QuestLevel" + n, "LevelBubble", {}, 112, [level] {
         ModeSelection::instance->QuestLevelsButtonClicked(level);
     });
     // Played levels are opened by the hub when it starts.
     button->SetEnabled(false);
-    Label(button->transform, "Digits", n, {0, 4}, {130, 130}, 54, Color::white());
-    Image* cover = UIFactory::CreateImage("SlimeCover", button->transform, {}, {130, 130},
+    Label(button->transform, "Digits", n, {0, 4}, {112, 112}, 48, Color::white());
+    Image* cover = UIFactory::CreateImage("SlimeCover", button->transform, {}, {112, 112},
                                           Resources::LoadSprite("LevelBubble"), {0.55f, 0.5f, 0.62f, 1.f});
-    Picture(cover->transform, "Lock", "Lock", {0, 0}, {70, 70});
+    Picture(cover->transform, "Lock", "Lock", {0, 0}, {60, 60});
     hub.QuestSavedLevels.push_back({"Level" + n, button->gameObject, cover->gameObject});
 }
 
@@ -121,16 +122,18 @@ GameObject* BuildQuestPanel(Transform* canvas, ModeSelection& hub) {
     hub.ModeSelection_QuestLevelNumberTexts[0] =
         Label(panel, "QuestLevelNumber", "Level 1", {0, 392}, {500, 70}, 50, MenuWidgets::kPink)->gameObject;
     Label(panel, "QuestHint", "Replay the levels you have played", {0, 336}, {600, 50}, 30);
-    GameObject* list = VerticalList(panel, "QuestLevelList", {0, -30}, {620, 690}, {130, 130}, 4);
+    GameObject* list = VerticalList(panel, "QuestLevelList", {0, -22}, {620, 640}, {112, 112}, 4);
     Entrance(list);
     hub.SlimeLevelsMode_Contents[0] = list;
     for (int level = 1; level <= 20; ++level) QuestLevelBubble(list->transform, hub, level);
-    Button* play = LabelButton(panel, "PlayQuestButton", "Play quest", {0, -440}, {440, 116}, "PillMint",
+    Button* play = LabelButton(panel, "PlayQuestButton", "Play quest", {0, -432}, {440, 128}, "PillMint",
                                [] { ModeSelection::instance->QuestModeClicked(); });
     Pulse(play->gameObject, 1.05f, 0.6f);
+    if (Transform* label = play->transform->Find("Label"))
+        label->gameObject->GetComponent<RectTransform>()->SetAnchoredPosition({0, 16});
     // The second level text rides on the play button: where the quest goes on.
     hub.ModeSelection_QuestLevelNumberTexts[1] =
-        Label(play->transform, "NextLevel", "Level 1", {0, -86}, {400, 50}, 30)->gameObject;
+        Label(play->transform, "NextLevel", "Level 1", {0, -30}, {400, 40}, 28, Color::white())->gameObject;
     // The first-run entrance of the level list follows the panel's arrival.
     for (TweenAnimation* in : TweenAnimations::Find(layer, "MoveIn_QuestMode"))
         in->onComplete = [] { ModeSelection::instance->QuestLevels_MoveScrollViewItems(); };
@@ -147,6 +150,13 @@ GameObject* BuildMySlimesPanel(Transform* canvas, ModeSelection& hub) {
     Label(panel, "MySlimesHint", "Tap one of your slimes to play with it", {0, 262}, {600, 50}, 30);
     GameObject* list = VerticalList(panel, "MySlimeList", {0, -150}, {620, 760}, {180, 190}, 3);
     hub.MySlimeModeScroll_Content = list;
+    GameObject* hint = UIFactory::CreateElement("NoSlimesYet", panel, {0, -120}, {600, 400});
+    Picture(hint->transform, "Bowl", "Bowl", {0, 60}, {360, 225})->color = {1, 1, 1, 0.6f};
+    Label(hint->transform, "NoSlimesText", "No slimes yet. Make your first one!", {0, -110}, {560, 60}, 34,
+          MenuWidgets::kInk);
+    auto* empty = layer->AddComponent<ModeSelectionEmptyHint>();
+    empty->List = list;
+    empty->Hint = hint;
     hub.SlimeLevels_Modes[1] = layer;
     return layer;
 }

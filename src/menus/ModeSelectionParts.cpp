@@ -22,6 +22,22 @@ void Pulse(GameObject* o, float amount, float seconds) {
     a->loopType = LoopType::pingPong;
 }
 
+void WobblingTitle(Transform* parent, const std::string& text, Vector2 position, float fontSize) {
+    Text* title = MenuWidgets::Label(parent, "Title", text, position, {700, fontSize * 1.6f}, fontSize);
+    auto* a = title->gameObject->AddComponent<TweenAnimation>();
+    a->id = "Wobble";
+    a->kind = TweenAnimationKind::LocalRotate;
+    // From an explicit -3 degrees: a start read back from the transform would be 357 and the
+    // wobble would spin the long way round.
+    a->useFrom = true;
+    a->from = {0, 0, -3};
+    a->to = {0, 0, 3};
+    a->duration = 1.6f;
+    a->ease = EaseType::easeInOutSine;
+    a->loops = -1;
+    a->loopType = LoopType::pingPong;
+}
+
 void Slide(GameObject* o, const std::string& id, Vector3 from, Vector3 to, bool useFrom, float seconds,
            float delay) {
     auto* a = o->AddComponent<TweenAnimation>();

@@ -18,6 +18,8 @@ namespace ModeSelectionParts {
 
 // An endless gentle pulse (scale about the pivot), the call-to-action look.
 void Pulse(GameObject* o, float amount = 1.06f, float seconds = 0.5f);
+// A big title that wobbles gently from side to side.
+void WobblingTitle(Transform* parent, const std::string& text, Vector2 position, float fontSize);
 // A local slide by `offset` played by id (the pager leaving, a panel arriving with `useFrom`).
 void Slide(GameObject* o, const std::string& id, Vector3 from, Vector3 to, bool useFrom, float seconds,
            float delay);

@@ -123,7 +123,7 @@ void BuildModeSelectionScene() {
     ModeSelectionParts::Slide(parentModes, "MoveOut_ParentModes", {},
                               {-ModeSelectionPanels::kOffScreenX, 0, 0}, false, 0.45f, 0.f);
     hub->ParentModes = parentModes;
-    Title(parentModes->transform, "Pick your fun", {0, kTitleY}, 70.f);
+    ModeSelectionParts::WobblingTitle(parentModes->transform, "Pick your fun", {0, kTitleY}, 70.f);
     BuildPager(parentModes->transform, canvas, *hub);
 
     ModeSelectionPanels::BuildQuestPanel(canvas, *hub);
