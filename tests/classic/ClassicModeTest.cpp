@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "classic/SlimeClassicGamePlay.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "quest/QuestLevelCatalogue.h"
+#include "slime/VectorGrid.h"
+#include "state/GameManager.h"
+#include "state/PrefKeys.h"
+#include "state/SlimeDataManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+// What the decorations on the slime look like: the picture they show and whether they are tinted.
+struct Decorations {
+    int count = 0;
+    std::set<std::string> sprites;
+    int tinted = 0;
+};
+
+class ClassicModeTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        SlimeDataManager::ResetAllFlags();
+    }
+    Decorations Worn() {
+        Decorations d;
+        GameObject* holder = GameObject::Find("Effect");
+        if (!holder) return d;
+        for (Transform* child : holder->transform->children()) {
+            auto* r = child->gameObject->GetComponentInChildren<SpriteRenderer>(true);
+            if (!r) continue;
+            ++d.count;
+            if (r->sprite) d.sprites.insert(r->sprite->name);
+            d.tinted += r->material->HasColor("_TintColor");
+        }
+        return d;
+    }
+    VectorGrid& Grid() { return *GameObject::Find("VectorGrid")->GetComponent<VectorGrid>(); }
+    std::string SlimeTexture() {
+        auto t = Grid().SlimeMaterial()->mainTexture;
+        return t ? t->name : "";
+    }
+};
+
+TEST_F(ClassicModeTest, ClassicLevelSixteenWearsUntintedLips) {
+    GameManager::CurrentClassiclevel = 16;
+    SlimeDataManager::SimpleClassicPlay = true;
+    Enter("ClassicMode");
+    EXPECT_EQ(SlimeTexture(), "Classic16");
+    Decorations d = Worn();
+    EXPECT_GT(d.count, 30);
+    EXPECT_EQ(d.sprites, (std::set<std::string>{"Lips"}));
+    EXPECT_EQ(d.tinted, 0);
+    EXPECT_FALSE(SlimeDataManager::SimpleClassicPlay);  // one-shot route
+}
+
+TEST_F(ClassicModeTest, QuestLevelSixteenWearsTintedOmNomOnItsColouredSlime) {
+    GameManager::CurrentSavedQuestlevel = 16;
+    SlimeDataManager::QuestLevelsClassicPlay = true;
+    Enter("ClassicMode");
+    const QuestLevelEntry& entry = QuestLevelCatalogue::Entries()[15];
+    EXPECT_EQ(SlimeTexture(), entry.texture);
+    EXPECT_EQ(Grid().SlimeMaterial()->color, QuestLevelCatalogue::Record(16).Slime_Color);
+    Decorations d = Worn();
+    EXPECT_GT(d.count, 30);
+    EXPECT_EQ(d.sprites, (std::set<std::string>{"OmNom"}));
+    EXPECT_EQ(d.tinted, d.count);
+    EXPECT_FALSE(SlimeDataManager::QuestLevelsClassicPlay);
+}
+
+TEST_F(ClassicModeTest, RoutesAreOneShotAndOutOfRangeLevelsKeepTheSceneSlime) {
+    struct Case {
+        int classic, quest;
+        bool simple, questRoute;
+        const char* texture;
+    } cases[] = {
+        {3, 0, true, false, "Classic3"},
+        {31, 0, true, false, "Classic1"},  // no such level: the scene's own slime
+        {0, 0, true, false, "Classic1"},
+        {0, 21, false, true, "Classic1"},
+        {5, 0, false, false, "Classic1"},  // no route flag: nothing picked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texture + std::to_string(c.classic) + "/" + std::to_string(c.quest));
+        Restart();
+        SlimeDataManager::ResetAllFlags();
+        GameManager::CurrentClassiclevel = c.classic;
+        GameManager::CurrentSavedQuestlevel = c.quest;
+        SlimeDataManager::SimpleClassicPlay = c.simple;
+        SlimeDataManager::QuestLevelsClassicPlay = c.questRoute;
+        Enter("ClassicMode");
+        EXPECT_EQ(SlimeTexture(), c.texture);
+        EXPECT_EQ(Worn().count, 0);
+        EXPECT_FALSE(SlimeDataManager::SimpleClassicPlay || SlimeDataManager::QuestLevelsClassicPlay);
+    }
+}
+
+TEST_F(ClassicModeTest, HoldingAFingerOnTheSlimePaysAHundredCoinsPerFullBar) {
+    PlayerPrefs::SetInt(PrefKeys::Coins, 7);
+    Enter("ClassicMode");
+    EXPECT_EQ(GameObject::Find("CoinsText")->GetComponent<Text>()->text, "7");
+    Image* bar = GameObject::Find("ProgressFill")->GetComponent<Image>();
+    InputScript& s = Script();
+    s.Press(0, {375, 700});
+    s.Wait(4 * 60 + 30);  // a bar fills in four seconds of touching
+    s.Release(0);
+    TestDriver::RunScript();
+    TestDriver::RunFrames(6 * 60);  // every coin lands
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 107);
+    EXPECT_LT(bar->fillAmount, 0.3f);  // started over after paying
+
+    s.Press(0, {300, 600});
+    s.Wait(8 * 60 + 30);
+    s.Release(0);
+    TestDriver::RunScript();
+    TestDriver::RunFrames(6 * 60);
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 307);
+}
+
+TEST_F(ClassicModeTest, HomeLeavesForTheHubAfterTenSeconds) {
+    Enter("ClassicMode");
+    ASSERT_TRUE(TestDriver::TapObject("HomeButton"));
+    EXPECT_TRUE(Shown("FadeImage"));
+    EXPECT_FALSE(Shown("HomeButton"));
+    EXPECT_FALSE(Shown("ProgressBarClassic"));
+    TestDriver::RunFrames(10 * 60);
+    EXPECT_EQ(ActiveScene(), "ModeSelection");
+}
+
+}  // namespace
