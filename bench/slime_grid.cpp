@@ -25,6 +25,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "slime/SlimeBodyPrefab.h"
 #include "slime/SlimeController.h"
 #include "slime/VectorGrid.h"
 #include "slime_grid/ReferenceGrid.h"
@@ -32,11 +33,12 @@
 
 namespace {
 
-constexpr float kScale = 0.1f;
+constexpr float kScale = kSlimeGridScale;
 // The scenes' spring stiffness (a grid at 0.28 rings up and flies apart under two busy fingers).
 constexpr float kStiffness = 0.2f;
 
-// A VectorGrid on its own object, tuned like classic play (rest scalar 0.1, damping 0.1).
+// A VectorGrid on its own object with the scenes' values, tuned like classic play (rest scalar 0.1,
+// damping 0.1).
 VectorGrid* MakeGrid(int w, int h) {
     Screen::width = w * 1000, Screen::height = h * 1000;  // no mode: width = screen ratio x height
     Engine::BuildScope scope;
@@ -45,13 +47,10 @@ VectorGrid* MakeGrid(int w, int h) {
     GameObject* o = GameObject::Create("VectorGrid");
     auto* g = o->AddComponent<VectorGrid>();
     g->_SlimeController = c;
-    g->m_RenderMode = VectorGrid::RenderMode::Plane;
+    ApplySlimeSceneValues(*g);
     g->m_GridHeight = h;
-    g->m_GridScale = kScale;
-    g->m_SpringStiffness = kStiffness;
     g->m_RestDistanceScalar = 0.1f;
     g->m_VelocityDamping = 0.1f;
-    g->m_ColorRevertEnabled = true;
     g->Start();
     return g;
 }
@@ -59,6 +58,8 @@ VectorGrid* MakeGrid(int w, int h) {
 reference::Grid MakeReference(int w, int h) {
     reference::Settings s;
     s.width = w, s.height = h, s.scale = kScale, s.springStiffness = kStiffness;
+    s.thick = s.thin = Color::white();
+    s.revertSpeed = 0.03f;
     return reference::Grid(s);
 }
 

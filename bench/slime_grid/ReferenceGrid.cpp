@@ -1,5 +1,6 @@
 #include "slime_grid/ReferenceGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "slime/VectorGridSpring.h"
@@ -108,9 +109,10 @@ void Grid::AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color c
         p.m_Acceleration += n * w * force * p.m_InverseMass;
         p.m_LastForceTime = timeNow;
         if (hasColor) {
-            p.m_TargetColor.r += (color.r - p.m_TargetColor.r) * w * 7.f;
-            p.m_TargetColor.g += (color.g - p.m_TargetColor.g) * w * 7.f;
-            p.m_TargetColor.b += (color.b - p.m_TargetColor.b) * w * 7.f;
+            Color& t = p.m_TargetColor;
+            t.r = std::clamp(t.r + (color.r - t.r) * w * 7.f, -1.f, 2.f);
+            t.g = std::clamp(t.g + (color.g - t.g) * w * 7.f, -1.f, 2.f);
+            t.b = std::clamp(t.b + (color.b - t.b) * w * 7.f, -1.f, 2.f);
         }
     }
 }

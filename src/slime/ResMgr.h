@@ -21,7 +21,7 @@ public:
     static inline const std::string kTemplateFolder = "Prefabs/";
     static inline const std::string kDecorationFolder = "Prefabs/Decoration/";
     // World size of a decoration's longer side, in the slime's units.
-    static constexpr float kDecorationSize = 0.42f;
+    static constexpr float kDecorationSize = 0.62f;
     // Decorations draw above the slime body.
     static constexpr int kDecorationSortingOrder = 5;
 

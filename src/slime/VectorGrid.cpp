@@ -181,15 +181,18 @@ void VectorGrid::FinishMesh() {
     m_Mesh->MarkChanged();
 }
 
-// Decorations ride 0.2 in front of their point and face away from the surface.
+// Decorations ride 0.2 in front of their point and face away from the surface: along the mesh
+// normals as last recomputed when the grid recomputes them every frame, otherwise along the
+// normal at their own point (a few triangles each, instead of the whole mesh's normals).
 void VectorGrid::MoveDecorations() {
     const auto& normals = m_Mesh->normals;
     for (int i : data_.decoratedPoints()) {
         GameObject* d = data_.effect[i].get();
         if (!d) continue;
         d->transform->localPosition = Vector3{data_.px[i], data_.py[i], data_.pz[i]} + Vector3{0, 0, -0.2f};
-        if (static_cast<size_t>(i) < normals.size() && normals[i].sqrMagnitude() > 0)
-            d->transform->SetRotation(Quaternion::LookRotation(-normals[i]));
+        const bool meshNormals = m_CalculateNormals && static_cast<size_t>(i) < normals.size();
+        const Vector3 n = meshNormals ? normals[static_cast<size_t>(i)] : data_.SurfaceNormal(i);
+        if (n.sqrMagnitude() > 0) d->transform->SetRotation(Quaternion::LookRotation(-n));
     }
 }
 

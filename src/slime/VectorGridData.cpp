@@ -422,6 +422,26 @@ void VectorGridData::FusedFrame(bool gateOpen, bool revert, float delay, float s
 // ---------------------------------------------------------------------------------------------
 // Mesh
 
+Vector3 VectorGridData::SurfaceNormal(int i) const {
+    const int vx0 = i / height_, vy0 = i % height_;
+    auto at = [&](int x, int y) { return Load(px, py, pz, Index(x, y)); };
+    Vector3 sum;
+    // The cells whose corner [x, y] (x, y >= 1) is within one step up/right of the point.
+    for (int x = vx0; x <= vx0 + 1; ++x)
+        for (int y = vy0; y <= vy0 + 1; ++y) {
+            if (x < 1 || y < 1 || x >= width_ || y >= height_) continue;
+            const int tri[2][3][2] = {{{x - 1, y - 1}, {x - 1, y}, {x, y}}, {{x, y}, {x, y - 1}, {x - 1, y - 1}}};
+            for (const auto& t : tri) {
+                bool touches = false;
+                for (const auto& v : t) touches |= v[0] == vx0 && v[1] == vy0;
+                if (!touches) continue;
+                const Vector3 a = at(t[0][0], t[0][1]), b = at(t[1][0], t[1][1]), c = at(t[2][0], t[2][1]);
+                sum += Vector3::Cross(b - a, c - a);
+            }
+        }
+    return sum.normalized();
+}
+
 void VectorGridData::WriteMesh(Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi) const {
     const int n = count();
     if (n == 0) {
@@ -519,12 +539,17 @@ void VectorGridData::ForceOnPoint(int i, Vector3 c, Vector3 q, float force, floa
     damping[i] *= 0.6f;
     Store(ax, ay, az, i, Load(ax, ay, az, i) + n * w * force * inverseMass[i]);
     lastForceTime[i] = timeNow;
-    if (hasColor) {
-        Color& t = targetColor[i];
-        t.r += (col.r - t.r) * w * 7.f;
-        t.g += (col.g - t.g) * w * 7.f;
-        t.b += (col.b - t.b) * w * 7.f;
-    }
+    if (hasColor) Paint(targetColor[i], col, w);
+}
+
+// The push's paint: each channel moves w * 7 of its way to the touch colour. Past w = 2/7 that
+// overshoots by more than the distance itself, so a point held under the finger's centre would
+// swing ever wider (2.5 times a frame) until it became infinite; the channels are kept within
+// [kPaintMin, kPaintMax], where an overshoot still shows but cannot run away.
+void VectorGridData::Paint(Color& t, Color col, float w) {
+    t.r = std::clamp(t.r + (col.r - t.r) * w * 7.f, kPaintMin, kPaintMax);
+    t.g = std::clamp(t.g + (col.g - t.g) * w * 7.f, kPaintMin, kPaintMax);
+    t.b = std::clamp(t.b + (col.b - t.b) * w * 7.f, kPaintMin, kPaintMax);
 }
 
 void VectorGridData::ForceOnRange(int begin, int end, Vector3 c, Vector3 q, float force, float radius, Color col,
@@ -565,11 +590,7 @@ void VectorGridData::ForceOnRange(int begin, int end, Vector3 c, Vector3 q, floa
         alignas(16) float wl[4];
         _mm_store_ps(wl, w);
         for (int k = 0; k < 4; ++k) {
-            if (!(hits & (1 << k))) continue;
-            Color& t = targetColor[i + k];
-            t.r += (col.r - t.r) * wl[k] * 7.f;
-            t.g += (col.g - t.g) * wl[k] * 7.f;
-            t.b += (col.b - t.b) * wl[k] * 7.f;
+            if (hits & (1 << k)) Paint(targetColor[i + k], col, wl[k]);
         }
     }
 #endif

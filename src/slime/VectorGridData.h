@@ -33,6 +33,8 @@ public:
     };
     static constexpr int kSlots = 3;
     static constexpr int kChunkRows = 8;
+    // The range a push's paint keeps colour channels in (see Paint).
+    static constexpr float kPaintMin = -1.f, kPaintMax = 2.f;
     // Off: the frame passes run point by point (the plain form of the algorithm; tests compare both).
     static inline bool s_FastKernels = true;
 
@@ -67,6 +69,9 @@ public:
     // Spring pass, point pass and WriteMesh in one, with the same results.
     void Frame(bool gateOpen, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow,
                Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi);
+    // The plane mesh's smooth normal at point i from the current positions: the sum of the face
+    // normals (cross products, so larger faces weigh more) of the triangles around it, normalised.
+    Vector3 SurfaceNormal(int i) const;
     // Positions and colours into mesh buffers of count() elements; lo/hi receive the bounds.
     void WriteMesh(Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi) const;
 
@@ -94,6 +99,7 @@ private:
     void ForceOnPoint(int i, Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor,
                       float timeNow);
     void ColorOnPoint(int i, Vector3 c, float radius, float inv, Color color);
+    static void Paint(Color& target, Color color, float w);
     template <class F> void ForEachReachableRun(Vector3 c, float reachSquared, F&& run);
 
     int width_ = 0, height_ = 0;

@@ -143,6 +143,23 @@ TEST_F(SlimeDecorationsTest, DecorationsRideTheirPointAndTiltWithTheSurface) {
     EXPECT_GT(std::fabs(forward.x), 0.01f);  // really tilted
 }
 
+TEST_F(SlimeDecorationsTest, WithoutMeshNormalsDecorationsTiltWithTheirOwnPoint) {
+    grid->SetCurrentSlimeDecorationEffect(1, "Dot", 70, false);
+    GateReset down(true);
+    const int i = grid->data().decoratedPoints().front();
+    GameObject* d = grid->data().effect[i].get();
+    const Vector3 at{grid->data().px[i], grid->data().py[i], 0};
+    for (int f = 0; f < 5; ++f) {
+        grid->AddGridForce(at + Vector3(0.2f, 0, 0), at + Vector3(0.2f, 0, 0), -1.f, 0.1f, Color::white(), false);
+        grid->Step();
+    }
+    grid->m_Mesh->RecalculateNormals();  // what a whole-mesh recompute gives at that vertex
+    const Vector3 normal = grid->m_Mesh->normals[static_cast<size_t>(i)];
+    EXPECT_NEAR(d->transform->forward().x, -normal.x, 1e-4f);
+    EXPECT_NEAR(d->transform->forward().z, -normal.z, 1e-4f);
+    EXPECT_GT(std::fabs(normal.x), 0.01f);
+}
+
 TEST_F(SlimeDecorationsTest, SpriteArtBecomesADecorationTemplate) {
     Prefab bee = ResMgr::GetDecorationTemplate("Bee");
     ASSERT_TRUE(bee) << "the built sprite Sprites/Bee.png";

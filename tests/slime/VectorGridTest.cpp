@@ -200,13 +200,26 @@ TEST_F(PushTest, DeepPointGetsNoPushButItsDampingAndColourStillChange) {
 TEST_F(PushTest, ColourOvershootsAboveOneAndKeepsItsAlpha) {
     VectorGridPoint p = P(4, 8);
     p.m_TargetColor(Color(0, 0.5f, 1, 0.25f));
-    const Vector3 c = p.m_Position();
+    const Vector3 c = p.m_Position() + Vector3(0.25f, 0.5f, 0);  // d2 = 0.3125: w = 0.1875
     grid->AddGridForce(c, c, -1.f, 0.5f, Color(1, 1, 1, 0), true);
-    // w = 0.5, so each channel moves 3.5 times its distance to the touch colour.
-    EXPECT_FLOAT_EQ(p.m_TargetColor().r, 3.5f);
-    EXPECT_FLOAT_EQ(p.m_TargetColor().g, 0.5f + 0.5f * 3.5f);
+    // Each channel moves w * 7 = 1.3125 times its distance to the touch colour.
+    EXPECT_FLOAT_EQ(p.m_TargetColor().r, 1.3125f);
+    EXPECT_GT(p.m_TargetColor().r, 1.f);
+    EXPECT_FLOAT_EQ(p.m_TargetColor().g, 0.5f + 0.5f * 1.3125f);
     EXPECT_FLOAT_EQ(p.m_TargetColor().b, 1.f);
     EXPECT_EQ(p.m_TargetColor().a, 0.25f);
+}
+
+TEST_F(PushTest, PaintUnderTheFingersCentreCannotRunAway) {
+    VectorGridPoint p = P(4, 8);
+    const Vector3 c = p.m_Position();
+    for (int f = 0; f < 200; ++f) grid->AddGridForce(c, c, -1.f, 0.5f, Color(1, 0.2f, 0.6f, 1), true);
+    // w * 7 = 3.5 would swing the channels 2.5 times wider every push, to infinity; they stay bounded.
+    for (float ch : {p.m_TargetColor().r, p.m_TargetColor().g, p.m_TargetColor().b}) {
+        EXPECT_TRUE(std::isfinite(ch));
+        EXPECT_GE(ch, VectorGridData::kPaintMin);
+        EXPECT_LE(ch, VectorGridData::kPaintMax);
+    }
 }
 
 TEST_F(PushTest, ScenePositionsAreTakenIntoTheGridsFrame) {

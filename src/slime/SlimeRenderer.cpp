@@ -1,0 +1,79 @@
+#include "slime/SlimeRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "slime/VectorGrid.h"
+
+// Per-point normals from the neighbouring points (central differences), facing the camera (-z).
+void SlimeRenderer::ComputeNormals(const VectorGrid& grid) {
+    const VectorGridData& d = grid.data();
+    const int w = d.width(), h = d.height();
+    normals_.resize(static_cast<size_t>(d.count()));
+    auto at = [&](int x, int y) {
+        const int i = d.Index(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1));
+        return Vector3{d.px[i], d.py[i], d.pz[i] * depthScale};
+    };
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) {
+            const Vector3 across = at(x + 1, y) - at(x - 1, y), along = at(x, y + 1) - at(x, y - 1);
+            Vector3 n = Vector3::Cross(along, across).normalized();
+            if (n.sqrMagnitude() == 0) n = {0, 0, -1};
+            normals_[static_cast<size_t>(d.Index(x, y))] = n;
+        }
+}
+
+void SlimeRenderer::Project(const Camera& camera, const std::vector<Vector3>& vertices) {
+    const Matrix4x4 toView = camera.viewMatrix() * transform->localToWorldMatrix();
+    const float height = static_cast<float>(Graphics::ScreenHeight());
+    screen_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vector3 s = camera.ViewToScreenPoint(toView.MultiplyPoint3x4(vertices[i]));
+        screen_[i] = {s.x, height - s.y};
+    }
+}
+
+void SlimeRenderer::Render(const Camera& camera) {
+    const VectorGrid* grid = GetComponent<VectorGrid>();
+    if (!grid || !grid->m_Mesh || !material) return;
+    const Mesh& mesh = *grid->m_Mesh;
+    const size_t n = mesh.vertices.size();
+    if (n == 0 || n != static_cast<size_t>(grid->data().count()) || mesh.triangles.size() < 3) return;
+    ComputeNormals(*grid);
+    Project(camera, mesh.vertices);
+
+    const VectorGridData& d = grid->data();
+    const Vector3 half{grid->m_GridScale * d.width() * 0.5f, grid->m_GridScale * d.height() * 0.5f, 1.f};
+    const float size = std::max(half.x, half.y);
+    const Vector3 light = lightPosition * size, eye = eyePosition * size;
+    // The flat slime's own light level at its centre, so flat areas keep the texture's colours.
+    const float flat = std::max(Vector3::Dot({0, 0, -1}, light.normalized()), 0.2f);
+    Color multiply = material->color;
+    if (material->HasColor("_TintColor")) multiply = multiply * material->GetColor("_TintColor");
+    const bool hasUv = mesh.uv.size() == n, hasColors = mesh.colors.size() == n;
+
+    base_.resize(n);
+    gloss_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3 p{d.px[i], d.py[i], d.pz[i] * depthScale};
+        const Vector3 nrm = normals_[i];
+        const Vector3 toLight = (light - p).normalized(), toEye = (eye - p).normalized();
+        const float diffuse = std::max(Vector3::Dot(nrm, toLight), 0.f) / flat;
+        const float shade = std::clamp(ambient + (1.f - ambient) * (1.f + (diffuse - 1.f) * shadeStrength), 0.25f, 1.15f);
+        Color c = (hasColors ? mesh.colors[i] : Color::white()) * multiply;
+        c = {c.r * shade, c.g * shade, c.b * shade, c.a};
+        const Vector2 uv = hasUv ? Vector2{mesh.uv[i].x, 1.f - mesh.uv[i].y} : Vector2{};
+        base_[i] = {screen_[i], c, uv};
+        const Vector3 halfway = (toLight + toEye).normalized();
+        const float spec = std::pow(std::max(Vector3::Dot(nrm, halfway), 0.f), shininess) * specular +
+                           sheen * diffuse * diffuse;
+        const float g = std::min(spec, 1.f) * c.a;
+        gloss_[i] = {screen_[i], Color{g, g, g, 1.f}, uv};
+    }
+    const int vc = static_cast<int>(n), ic = static_cast<int>(mesh.triangles.size() / 3 * 3);
+    Graphics::DrawTriangles(material->mainTexture.get(), base_.data(), vc, mesh.triangles.data(), ic, BlendMode::Alpha);
+    Graphics::DrawTriangles(nullptr, gloss_.data(), vc, mesh.triangles.data(), ic, BlendMode::Additive);
+}
