@@ -49,8 +49,8 @@ void BuildComingSoonScene(const std::string& modeName, const std::string& pictur
     Text* body = Label(panel, "ComingSoonText", "Our slime chefs are still mixing this one. Check back soon!",
                        {0, -180}, {520, 120}, 32);
     body->wrap = true;
-    ModeSelectionParts::Picture(panel, "HappySlime", "CharacterHappy", {-210, -330}, {130, 130});
-    LabelButton(panel, "BackToHubButton", "Back to modes", {50, -320}, {380, 112}, "PillMint", GoHome);
+    ModeSelectionParts::Picture(panel, "HappySlime", "CharacterHappy", {-215, -282}, {110, 110});
+    LabelButton(panel, "BackToHubButton", "Back to modes", {50, -282}, {380, 112}, "PillLavender", GoHome);
 }
 
 void RegisterComingSoonScenes() {

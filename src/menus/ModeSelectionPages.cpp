@@ -83,7 +83,7 @@ GameObject* CardCollectionPage(Transform* parent) {
                        Resources::LoadTexture("Classic" + std::to_string(i * 5 + 1)), {0, 2}, {124, 124});
     }
     Body(panel, "CollectionText", "Thirty ready-made slimes to squish", -142);
-    LabelButton(panel, "CollectionButton", "Play classic", {0, kButtonY}, {420, 112}, "PillMint",
+    LabelButton(panel, "CollectionButton", "Play classic", {0, kButtonY}, {420, 112}, "PillPink",
                 Hub([](ModeSelection& h) { h.ClassicSlimelicked(); }));
     return root;
 }
@@ -102,7 +102,7 @@ GameObject* QuestPage(Transform* parent) {
             if (Text* t = shown->GetComponent<Text>()) level = t->text;
     Label(panel, "QuestPageLevel", level, {0, -62}, {400, 70}, 50, MenuWidgets::kPink);
     Body(panel, "QuestPageText", "Twenty slime challenges", -122);
-    LabelButton(panel, "QuestPageButton", "Start quest", {0, kButtonY}, {420, 112}, "PillYellow",
+    LabelButton(panel, "QuestPageButton", "Start quest", {0, kButtonY}, {420, 112}, "PillLavender",
                 Hub([](ModeSelection& h) { h.TriviaChallengeClicked(); }));
     return root;
 }

@@ -54,11 +54,11 @@ GameObject* VerticalList(Transform* parent, const std::string& name, Vector2 pos
     rt->SetAnchoredPosition({0, 0});
     auto* grid = content->AddComponent<GridLayoutGroup>();
     grid->cellSize = cell;
-    grid->spacing = {18, 18};
+    grid->spacing = {18, 14};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = columns;
-    grid->padding.top = 12;
-    grid->padding.bottom = 12;
+    grid->padding.top = 6;
+    grid->padding.bottom = 6;
     grid->fitToContent = true;
     auto* scroll = view->gameObject->AddComponent<ScrollRect>();
     scroll->content = rt;
@@ -96,7 +96,7 @@ void QuestLevelBubble(Transform* list, ModeSelection& hub, int level) {
     });
     // Played levels are opened by the hub when it starts.
     button->SetEnabled(false);
-    Label(button->transform, "Digits", n, {0, 4}, {112, 112}, 48, Color::white());
+    Label(button->transform, "Digits", n, {0, 4}, {112, 112}, 48, MenuWidgets::kInk);
     Image* cover = UIFactory::CreateImage("SlimeCover", button->transform, {}, {112, 112},
                                           Resources::LoadSprite("LevelBubble"), {0.55f, 0.5f, 0.62f, 1.f});
     Picture(cover->transform, "Lock", "Lock", {0, 0}, {60, 60});
@@ -122,11 +122,11 @@ GameObject* BuildQuestPanel(Transform* canvas, ModeSelection& hub) {
     hub.ModeSelection_QuestLevelNumberTexts[0] =
         Label(panel, "QuestLevelNumber", "Level 1", {0, 392}, {500, 70}, 50, MenuWidgets::kPink)->gameObject;
     Label(panel, "QuestHint", "Replay the levels you have played", {0, 336}, {600, 50}, 30);
-    GameObject* list = VerticalList(panel, "QuestLevelList", {0, -22}, {620, 640}, {112, 112}, 4);
+    GameObject* list = VerticalList(panel, "QuestLevelList", {0, -4}, {620, 628}, {112, 112}, 4);
     Entrance(list);
     hub.SlimeLevelsMode_Contents[0] = list;
     for (int level = 1; level <= 20; ++level) QuestLevelBubble(list->transform, hub, level);
-    Button* play = LabelButton(panel, "PlayQuestButton", "Play quest", {0, -432}, {440, 128}, "PillMint",
+    Button* play = LabelButton(panel, "PlayQuestButton", "Play quest", {0, -392}, {440, 124}, "PillPink",
                                [] { ModeSelection::instance->QuestModeClicked(); });
     Pulse(play->gameObject, 1.05f, 0.6f);
     if (Transform* label = play->transform->Find("Label"))
@@ -134,9 +134,12 @@ GameObject* BuildQuestPanel(Transform* canvas, ModeSelection& hub) {
     // The second level text rides on the play button: where the quest goes on.
     hub.ModeSelection_QuestLevelNumberTexts[1] =
         Label(play->transform, "NextLevel", "Level 1", {0, -30}, {400, 40}, 28, Color::white())->gameObject;
-    // The first-run entrance of the level list follows the panel's arrival.
+    // A ting as the panel lands, then the first-run entrance of its level list.
     for (TweenAnimation* in : TweenAnimations::Find(layer, "MoveIn_QuestMode"))
-        in->onComplete = [] { ModeSelection::instance->QuestLevels_MoveScrollViewItems(); };
+        in->onComplete = [] {
+            ModeSelection::instance->PlayTingSound();
+            ModeSelection::instance->QuestLevels_MoveScrollViewItems();
+        };
     hub.SlimeLevels_Modes[0] = layer;
     return layer;
 }
@@ -148,7 +151,7 @@ GameObject* BuildMySlimesPanel(Transform* canvas, ModeSelection& hub) {
                                [] { ModeSelection::instance->SlimeMakingButtonClicked(); });
     Pulse(make->gameObject, 1.05f, 0.6f);
     Label(panel, "MySlimesHint", "Tap one of your slimes to play with it", {0, 262}, {600, 50}, 30);
-    GameObject* list = VerticalList(panel, "MySlimeList", {0, -150}, {620, 760}, {180, 190}, 3);
+    GameObject* list = VerticalList(panel, "MySlimeList", {0, -120}, {620, 680}, {180, 190}, 3);
     hub.MySlimeModeScroll_Content = list;
     GameObject* hint = UIFactory::CreateElement("NoSlimesYet", panel, {0, -120}, {600, 400});
     Picture(hint->transform, "Bowl", "Bowl", {0, 60}, {360, 225})->color = {1, 1, 1, 0.6f};
@@ -165,12 +168,15 @@ GameObject* BuildClassicPanel(Transform* canvas, ModeSelection& hub) {
     GameObject* layer = nullptr;
     Transform* panel = PanelLayer(canvas, "ClassicLevels", "Classic slimes", "MoveIn_ClassicMode", layer);
     Label(panel, "ClassicHint", "Pick a slime and squish it", {0, 392}, {600, 60}, 34);
-    GameObject* list = VerticalList(panel, "ClassicLevelList", {0, -60}, {620, 860}, {180, 180}, 3);
+    GameObject* list = VerticalList(panel, "ClassicLevelList", {0, -45}, {620, 830}, {180, 180}, 3);
     Entrance(list);
     hub.SlimeLevelsMode_Contents[1] = list;
     for (int level = 1; level <= 30; ++level) ClassicLevelButton(list->transform, level);
     for (TweenAnimation* in : TweenAnimations::Find(layer, "MoveIn_ClassicMode"))
-        in->onComplete = [] { ModeSelection::instance->ClassicLevels_MoveScrollViewItems(); };
+        in->onComplete = [] {
+            ModeSelection::instance->PlayTingSound();
+            ModeSelection::instance->ClassicLevels_MoveScrollViewItems();
+        };
     hub.SlimeLevels_Modes[2] = layer;
     return layer;
 }

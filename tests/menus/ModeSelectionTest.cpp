@@ -17,6 +17,7 @@
 #include "platform/input/ReferencePixels.h"
 #include "platform/render/Resources.h"
 #include "platform/tween/Animator.h"
+#include "platform/tween/TweenAnimations.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollRect.h"
@@ -480,6 +481,24 @@ TEST_F(ModeSelectionTest, NoStoredSlimesShowNothingAndPlayNothing) {
     EXPECT_TRUE(Hub().MyCreatedSlimes.empty());
     EXPECT_FALSE(Playing(22));
     EXPECT_TRUE(GameObject::Find("NoSlimesYet"));
+}
+
+TEST_F(ModeSelectionTest, TheLevelListsMakeTheirEntranceOnlyInTheFirstRun) {
+    EnterHub();  // a fresh save: the first run
+    ASSERT_TRUE(GameManager::QuestLevel_ScrollContentOnce);
+    Hub().TriviaChallengeClicked();
+    TestDriver::RunFrames(50);  // the panel has landed
+    EXPECT_FALSE(GameManager::QuestLevel_ScrollContentOnce);
+    EXPECT_TRUE(GameManager::ClassicLevel_ScrollContentOnce);
+    EXPECT_TRUE(TweenAnimations::IsPlaying(Hub().SlimeLevelsMode_Contents[0].get(), "ScrollViewItems"));
+    EXPECT_TRUE(Playing(22));
+
+    Restart();
+    EnterHub();
+    EXPECT_FALSE(GameManager::QuestLevel_ScrollContentOnce);
+    Hub().TriviaChallengeClicked();
+    TestDriver::RunFrames(50);
+    EXPECT_FALSE(TweenAnimations::IsPlaying(Hub().SlimeLevelsMode_Contents[0].get(), "ScrollViewItems"));
 }
 
 // --- Settings ---
