@@ -7,6 +7,7 @@
 #include "platform/render/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 
@@ -39,7 +40,11 @@ void BuildComingSoonScene(const std::string& modeName, const std::string& pictur
     PersistentServices();
     Transform* canvas = SceneCanvas();
     Backdrop(canvas, "BgMenu");
-    IconButton(canvas, "HomeButton", "ButtonHome", {-305, 583}, 112, GoHome);
+    // Home keeps to the top-left corner on any screen shape.
+    auto* home =
+        IconButton(canvas, "HomeButton", "ButtonHome", {}, 112, GoHome)->GetComponent<RectTransform>();
+    home->anchorMin = home->anchorMax = {0.f, 1.f};
+    home->SetAnchoredPosition({70, -84});
 
     Transform* panel =
         ModeSelectionParts::RibbonPanel(canvas, "ComingSoonCard", modeName, {0, -20}, {640, 820});

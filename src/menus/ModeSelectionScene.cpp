@@ -30,7 +30,7 @@ using namespace MenuWidgets;
 
 namespace {
 
-constexpr float kTopBarY = 583.f;
+constexpr float kTopBarFromTop = 84.f;  // the bar keeps to the top edge on taller screens
 constexpr float kTitleY = 474.f;
 constexpr float kTabsY = 368.f;
 constexpr float kPagerY = -84.f;
@@ -92,7 +92,10 @@ void BuildPager(Transform* parentModes, Transform* canvas, ModeSelection& hub) {
 }
 
 void BuildTopBar(Transform* canvas, ModeSelection& hub) {
-    GameObject* bar = UIFactory::CreateElement("TopBar", canvas, {0, kTopBarY}, {750, 130});
+    GameObject* bar = UIFactory::CreateElement("TopBar", canvas, {}, {750, 130});
+    auto* place = bar->GetComponent<RectTransform>();
+    place->anchorMin = place->anchorMax = {0.5f, 1.f};
+    place->SetAnchoredPosition({0, -kTopBarFromTop});
     Transform* b = bar->transform;
     hub.BackButton = IconButton(b, "HomeButton", "ButtonHome", {-305, 0}, 112, [] {
                          ModeSelection::instance->HomeButtonClicked();
