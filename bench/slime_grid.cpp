@@ -207,18 +207,18 @@ void BM_GridFrameAtRest(benchmark::State& state) {
 }
 
 // The bytes a moving frame of the game's grid reads and writes per point, counting each array it
-// touches once (its passes re-read some of them from cache, which is not counted):
-//   read:  positions, rest positions, velocities, accelerations (48); inverse mass, damping,
-//          default damping, last-force time, clamp byte (17); colour, target, start colour (48);
-//          the three spring slots' rest, stiffness, damping and mask (48); the spring-pull
-//          scratch (24)                                                                  = 185
-//   write: positions, velocities, accelerations (36); damping (4); colour, target (32); the
-//          scratch (24); mesh vertex and colour (28)                                      = 124
-constexpr size_t kReadPerPoint = 185, kWritePerPoint = 124;
+// touches once (the sweep's spring-pull ring stays in the first-level cache and is not counted;
+// the springs' and points' numbers are uniform in the scenes, so the sweep reads them as constants):
+//   read:  positions, rest positions, velocities, accelerations (48); damping, last-force time,
+//          clamp byte, three spring activity bytes (12); colour, target, start colour (48); the
+//          pushes' column bounds read positions x and y again (8)                        = 116
+//   write: positions, velocities, accelerations (36); damping (4); colour, target (32); mesh
+//          vertex and colour (28)                                                          = 100
+constexpr size_t kReadPerPoint = 116, kWritePerPoint = 100;
 
 void BM_CopyFloor(benchmark::State& state) {
     const size_t n = static_cast<size_t>(state.range(0) * state.range(1));
-    std::vector<uint64_t> src(n * kReadPerPoint / 8, 0x0101010101010101ull), dst(n * kWritePerPoint / 8);
+    std::vector<uint64_t> src((n * kReadPerPoint + 7) / 8, 0x0101010101010101ull), dst((n * kWritePerPoint + 7) / 8);
     const size_t copied = dst.size();
     for (auto _ : state) {
         std::memcpy(dst.data(), src.data(), copied * 8);

@@ -22,7 +22,7 @@ void Spring::Update(bool gateOpen) {
                                                      : m_Point1->m_Position - m_Point2->m_Position;
     if (delta.sqrMagnitude() <= m_RestDistance * m_RestDistance) return;
     float length = VectorGridSpring::SqrtFast(delta.x * delta.x + delta.y * delta.y + delta.z * delta.z);
-    Vector3 direction = length > 0 ? delta / length : Vector3{};
+    Vector3 direction = length > 0 ? delta * (1.f / length) : Vector3{};
     Vector3 stretch = direction * (length - m_RestDistance);
     if (m_SpringType == OriginalPosition) {
         Vector3 f = stretch * m_Stiffness - m_Point2->m_Velocity * m_Damping;
@@ -104,7 +104,8 @@ void Grid::AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color c
         float w = radius - d2;
         Vector3 dir{q.x - c.x, q.y - c.y, -w};
         if (std::fabs(p.m_Position.z) > 2.f) dir.z = 0;
-        Vector3 n = dir.normalized();
+        const float m = dir.magnitude();
+        Vector3 n = m > 1e-5f ? dir * (1.f / m) : Vector3{};
         p.m_Damping *= 0.6f;
         p.m_Acceleration += n * w * force * p.m_InverseMass;
         p.m_LastForceTime = timeNow;

@@ -9,7 +9,17 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #include <xmmintrin.h>
+
+#include "slime/GridSweepSse.h"
 #define GLOOP_GRID_SSE 1
+#if defined(__x86_64__) && defined(__GNUC__)
+#define GLOOP_GRID_AVX2 1
+namespace gridsweep {
+void SweepAvx2(GridSweepArgs& args);
+void ForceRunAvx2(GridForceArgs& args, int begin, int end);
+bool HaveAvx2();
+}  // namespace gridsweep
+#endif
 #endif
 
 // The four-lane helpers must melt into the sweep; as calls they would pass every vector through memory.
@@ -101,16 +111,15 @@ void VectorGridData::Resize(int width, int height) {
         slot.damping.assign(padded, 0.f);
         slot.rest.assign(padded, 0.f);
         slot.active.assign(padded, 0);
+        slotUniformDirty_[s] = true;
     }
     nonCanonicalSprings_ = 0;
     // The pull ring holds at least a column and two groups of owners, a power of two long.
-    int ring = 4;
-    while (ring < height_ + 8) ring *= 2;
+    int ring = 8;
+    while (ring < height_ + 16) ring *= 2;
     ringMask_ = ring - 1;
-    ring_.assign(static_cast<size_t>(ring + 4) * 6, 0.f);
-    chunksPerColumn_ = (height_ + kChunkRows - 1) / kChunkRows;
-    const size_t chunks = static_cast<size_t>(width_) * chunksPerColumn_;
-    for (auto* a : {&chunkMinX_, &chunkMaxX_, &chunkMinY_, &chunkMaxY_}) a->assign(chunks, 0.f);
+    ring_.assign(static_cast<size_t>(ring + 8) * 6, 0.f);
+    pointsUniformDirty_ = true;
     for (auto* a : {&colMinX_, &colMaxX_, &colMinY_, &colMaxY_}) a->assign(static_cast<size_t>(width_), 0.f);
     boundsDirty_ = true;
 }
@@ -121,6 +130,7 @@ void VectorGridData::InitPoint(int i, Vector3 position, float mass, float veloci
     color[i] = initialColor[i] = targetColor[i] = c;
     if (mass > 0) inverseMass[i] = 1.f / mass;
     damping[i] = defaultDamping[i] = velocityDamping;
+    pointsUniformDirty_ = true;
     Store(vx, vy, vz, i, Vector3{});
     Store(ax, ay, az, i, Vector3{});
     boundsDirty_ = true;
@@ -146,7 +156,8 @@ void VectorGridData::SetSpring(int owner, int slot, int p1, int p2, int type, fl
     s.stiffness[owner] = stiffness;
     s.damping[owner] = damp;
     s.rest[owner] = rest;
-    s.active[owner] = (p1 >= 0 && p2 >= 0) ? -1 : 0;
+    s.active[owner] = (p1 >= 0 && p2 >= 0) ? 1 : 0;
+    slotUniformDirty_[slot] = true;
     nonCanonicalSprings_ += !IsCanonical(owner, slot);
 }
 
@@ -160,7 +171,8 @@ void VectorGridData::UpdateSpring(int owner, int slot, bool gateOpen) {
     const float rest = s.rest[owner];
     if (delta.sqrMagnitude() <= rest * rest) return;  // springs only pull
     const float length = VectorGridSpring::SqrtFast(delta.x * delta.x + delta.y * delta.y + delta.z * delta.z);
-    const Vector3 direction = length > 0 ? delta / length : Vector3{};
+    // delta / length, as one division and three products (the frame sweep's form)
+    const Vector3 direction = length > 0 ? delta * (1.f / length) : Vector3{};
     const Vector3 stretch = direction * (length - rest);
     const Vector3 vb = Load(vx, vy, vz, b);
     if (anchor) {
@@ -251,173 +263,73 @@ void VectorGridData::Frame(bool gateOpen, bool revert, float delay, float speed,
 }
 
 #if GLOOP_GRID_SSE
-// ---------------------------------------------------------------------------------------------
-// The fused frame: one sweep over the points, four at a time. For each group j it first computes
-// the Right and Up pulls of the springs owned by j..j+3 (into a small ring, indexed by owner), then
-// finishes the points j..j+3: adds the pulls they receive (left neighbour's Right and lower
-// neighbour's Up were computed earlier in the sweep), their anchor, moves them, eases their colour
-// and writes their mesh vertex. A spring reads only points at or after its owner, which the sweep
-// has not moved yet, so every pull sees the positions of the frame's start, as the passes do.
-
-namespace {
-struct Lanes {
-    __m128 x, y, z;
-};
-GLOOP_INLINE Lanes Load3(const float* x, const float* y, const float* z, int i) {
-    return {_mm_loadu_ps(x + i), _mm_loadu_ps(y + i), _mm_loadu_ps(z + i)};
-}
-GLOOP_INLINE __m128 LoadMask(const int32_t* m) {
-    return _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m)));
-}
-
-// Pull f of four springs from a to b (delta = a - b) with relative velocity dv = vb - va; zero where
-// `active` is clear or the spring is slack.
-GLOOP_INLINE Lanes Pull(const Lanes& d, const Lanes& dv, __m128 rest, __m128 k, __m128 c, __m128 active) {
-    __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(d.x, d.x), _mm_mul_ps(d.y, d.y)), _mm_mul_ps(d.z, d.z));
-    __m128 pulls = _mm_and_ps(_mm_cmpgt_ps(d2, _mm_mul_ps(rest, rest)), active);
-    if (_mm_movemask_ps(pulls) == 0) return {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
-    __m128 len = SqrtFast4(d2);
-    __m128 positive = _mm_cmpgt_ps(len, _mm_setzero_ps());
-    __m128 stretch = _mm_sub_ps(len, rest);
-    auto axis = [&](__m128 delta, __m128 rel) {
-        // A zero-length spring has no direction (0) but its damping still acts.
-        __m128 dir = _mm_and_ps(positive, _mm_div_ps(delta, len));
-        return _mm_and_ps(pulls, _mm_sub_ps(_mm_mul_ps(_mm_mul_ps(dir, stretch), k), _mm_mul_ps(rel, c)));
-    };
-    return {axis(d.x, dv.x), axis(d.y, dv.y), axis(d.z, dv.z)};
-}
-}  // namespace
-
+// The fused sweep (GridSweep.h) over this grid's arrays, eight lanes wide where the processor can.
 void VectorGridData::FusedFrame(bool gateOpen, bool revert, float delay, float speed, float timeNow,
                                 Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi) {
-    const int n = count(), h = height_;
-    const int ring = ringMask_ + 1;
-    float* rx = ring_.data();
-    float* ry = rx + ring + 4;
-    float* rz = ry + ring + 4;
-    float* ux = rz + ring + 4;
-    float* uy = ux + ring + 4;
-    float* uz = uy + ring + 4;
-    float* rings[6] = {rx, ry, rz, ux, uy, uz};
-    // Owners before the first point pull nobody: clear their slots (and the mirror of slot 0..3).
-    for (float* r : rings) {
-        for (int o = -h - 4; o < 0; ++o) r[o & ringMask_] = 0.f;
-        for (int k = 0; k < 4; ++k) r[ring + k] = r[k];
+    RefreshUniforms();
+    GridSweepArgs g{};
+    g.px = px.data(), g.py = py.data(), g.pz = pz.data();
+    g.vx = vx.data(), g.vy = vy.data(), g.vz = vz.data();
+    g.ax = ax.data(), g.ay = ay.data(), g.az = az.data();
+    g.damping = damping.data();
+    g.ox = ox.data(), g.oy = oy.data(), g.oz = oz.data();
+    g.inverseMass = inverseMass.data(), g.defaultDamping = defaultDamping.data();
+    g.lastForceTime = lastForceTime.data();
+    g.clamped = clamped.data();
+    g.color = color.data(), g.targetColor = targetColor.data(), g.initialColor = initialColor.data();
+    for (int s = 0; s < kSlots; ++s) {
+        const SpringSlot& slot = springs[s];
+        g.slot[s] = {slot.active.data(), slot.rest.data(), slot.stiffness.data(), slot.damping.data(),
+                     slotUniform_[s].uniform, slotUniform_[s].rest, slotUniform_[s].stiffness, slotUniform_[s].damping};
     }
-    auto ringRead = [&](const float* r, int owner) { return _mm_loadu_ps(r + (owner & ringMask_)); };
-    auto ringWrite = [&](float* r, int owner, __m128 v) {
-        const int at = owner & ringMask_;
-        _mm_storeu_ps(r + at, v);
-        if (at == 0) _mm_storeu_ps(r + ring, v);  // mirror, so reads that cross the end stay contiguous
-    };
-    const SpringSlot &right = springs[0], &up = springs[1], &anchor = springs[2];
-    const __m128 minVelocity = _mm_set1_ps(kMinVelocity), tenth = _mm_set1_ps(0.1f);
-    const __m128 revertT = _mm_set1_ps(Mathf::Clamp01(speed));
-    __m128 mn[3], mx[3];
-    for (int k = 0; k < 3; ++k) mn[k] = _mm_set1_ps(INFINITY), mx[k] = _mm_set1_ps(-INFINITY);
-
-    for (int j = 0; j < n; j += 4) {
-        const Lanes p = Load3(px.data(), py.data(), pz.data(), j);
-        const Lanes v = Load3(vx.data(), vy.data(), vz.data(), j);
-        Lanes a = Load3(ax.data(), ay.data(), az.data(), j);
-        if (gateOpen) {
-            // Pulls of the springs owned by j..j+3.
-            {
-                const Lanes q = Load3(px.data(), py.data(), pz.data(), j + h);
-                const Lanes w = Load3(vx.data(), vy.data(), vz.data(), j + h);
-                Lanes f = Pull({_mm_sub_ps(p.x, q.x), _mm_sub_ps(p.y, q.y), _mm_sub_ps(p.z, q.z)},
-                               {_mm_sub_ps(w.x, v.x), _mm_sub_ps(w.y, v.y), _mm_sub_ps(w.z, v.z)},
-                               _mm_loadu_ps(&right.rest[j]), _mm_loadu_ps(&right.stiffness[j]),
-                               _mm_loadu_ps(&right.damping[j]), LoadMask(&right.active[j]));
-                ringWrite(rx, j, f.x), ringWrite(ry, j, f.y), ringWrite(rz, j, f.z);
-            }
-            {
-                const Lanes q = Load3(px.data(), py.data(), pz.data(), j + 1);
-                const Lanes w = Load3(vx.data(), vy.data(), vz.data(), j + 1);
-                Lanes f = Pull({_mm_sub_ps(p.x, q.x), _mm_sub_ps(p.y, q.y), _mm_sub_ps(p.z, q.z)},
-                               {_mm_sub_ps(w.x, v.x), _mm_sub_ps(w.y, v.y), _mm_sub_ps(w.z, v.z)},
-                               _mm_loadu_ps(&up.rest[j]), _mm_loadu_ps(&up.stiffness[j]), _mm_loadu_ps(&up.damping[j]),
-                               LoadMask(&up.active[j]));
-                ringWrite(ux, j, f.x), ringWrite(uy, j, f.y), ringWrite(uz, j, f.z);
-            }
-            // What j..j+3 receive, in the point-by-point order.
-            const __m128 inv = _mm_loadu_ps(&inverseMass[j]);
-            const Lanes o = Load3(ox.data(), oy.data(), oz.data(), j);
-            const __m128 zero = _mm_setzero_ps();
-            const Lanes fa = Pull({_mm_sub_ps(o.x, p.x), _mm_sub_ps(o.y, p.y), _mm_sub_ps(o.z, p.z)}, v,
-                                  _mm_loadu_ps(&anchor.rest[j]), _mm_loadu_ps(&anchor.stiffness[j]),
-                                  _mm_loadu_ps(&anchor.damping[j]), LoadMask(&anchor.active[j]));
-            (void)zero;
-            __m128* acc[3] = {&a.x, &a.y, &a.z};
-            const float* rr[3] = {rx, ry, rz};
-            const float* ur[3] = {ux, uy, uz};
-            const __m128 anchorPull[3] = {fa.x, fa.y, fa.z};
-            for (int k = 0; k < 3; ++k) {
-                __m128 t = *acc[k];
-                t = _mm_add_ps(t, _mm_mul_ps(ringRead(rr[k], j - h), inv));
-                t = _mm_add_ps(t, _mm_mul_ps(ringRead(ur[k], j - 1), inv));
-                t = _mm_sub_ps(t, _mm_mul_ps(ringRead(rr[k], j), inv));
-                t = _mm_sub_ps(t, _mm_mul_ps(ringRead(ur[k], j), inv));
-                *acc[k] = _mm_add_ps(t, _mm_mul_ps(anchorPull[k], inv));
-            }
-        }
-        // Motion.
-        const __m128 free = UnclampedMask(&clamped[j]);
-        const Lanes nv = {_mm_add_ps(v.x, a.x), _mm_add_ps(v.y, a.y), _mm_add_ps(v.z, a.z)};
-        const Lanes np = {Select(free, _mm_add_ps(p.x, nv.x), p.x), Select(free, _mm_add_ps(p.y, nv.y), p.y),
-                          Select(free, _mm_add_ps(p.z, nv.z), p.z)};
-        __m128 sq = _mm_add_ps(_mm_add_ps(_mm_mul_ps(nv.x, nv.x), _mm_mul_ps(nv.y, nv.y)), _mm_mul_ps(nv.z, nv.z));
-        __m128 moving = _mm_andnot_ps(_mm_cmplt_ps(sq, minVelocity), free);
-        __m128 d = _mm_loadu_ps(&damping[j]);
-        _mm_storeu_ps(&px[j], np.x), _mm_storeu_ps(&py[j], np.y), _mm_storeu_ps(&pz[j], np.z);
-        _mm_storeu_ps(&vx[j], Select(free, _mm_and_ps(moving, _mm_mul_ps(nv.x, d)), v.x));
-        _mm_storeu_ps(&vy[j], Select(free, _mm_and_ps(moving, _mm_mul_ps(nv.y, d)), v.y));
-        _mm_storeu_ps(&vz[j], Select(free, _mm_and_ps(moving, _mm_mul_ps(nv.z, d)), v.z));
-        _mm_storeu_ps(&ax[j], _mm_andnot_ps(free, a.x));
-        _mm_storeu_ps(&ay[j], _mm_andnot_ps(free, a.y));
-        _mm_storeu_ps(&az[j], _mm_andnot_ps(free, a.z));
-        _mm_storeu_ps(&damping[j], Select(free, _mm_loadu_ps(&defaultDamping[j]), d));
-        // Colours and the mesh, one point at a time (a colour is one four-channel vector).
-        const int lanes = std::min(4, n - j);
-        alignas(16) float x4[4], y4[4], z4[4];
-        _mm_store_ps(x4, np.x), _mm_store_ps(y4, np.y), _mm_store_ps(z4, np.z);
-        for (int k = 0; k < lanes; ++k) {
-            const int i = j + k;
-            float* target = &targetColor[i].r;
-            __m128 tc = _mm_loadu_ps(target);
-            if (revert && (timeNow - lastForceTime[i]) > delay) {
-                tc = _mm_add_ps(tc, _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&initialColor[i].r), tc), revertT));
-                _mm_storeu_ps(target, tc);
-            }
-            float* c = &color[i].r;
-            __m128 cc = _mm_loadu_ps(c);
-            cc = _mm_add_ps(cc, _mm_mul_ps(_mm_sub_ps(tc, cc), tenth));
-            _mm_storeu_ps(c, cc);
-            _mm_storeu_ps(&colors[i].r, cc);
-            vertices[i] = {x4[k], y4[k], z4[k]};
-        }
-        if (lanes == 4) {
-            mn[0] = _mm_min_ps(mn[0], np.x), mx[0] = _mm_max_ps(mx[0], np.x);
-            mn[1] = _mm_min_ps(mn[1], np.y), mx[1] = _mm_max_ps(mx[1], np.y);
-            mn[2] = _mm_min_ps(mn[2], np.z), mx[2] = _mm_max_ps(mx[2], np.z);
-        } else {
-            for (int k = 0; k < lanes; ++k) {
-                const __m128 one[3] = {_mm_set1_ps(x4[k]), _mm_set1_ps(y4[k]), _mm_set1_ps(z4[k])};
-                for (int c = 0; c < 3; ++c) mn[c] = _mm_min_ps(mn[c], one[c]), mx[c] = _mm_max_ps(mx[c], one[c]);
-            }
-        }
-    }
-    float l[3], u[3];
-    for (int k = 0; k < 3; ++k) {
-        alignas(16) float a4[4], b4[4];
-        _mm_store_ps(a4, mn[k]), _mm_store_ps(b4, mx[k]);
-        l[k] = std::min(std::min(a4[0], a4[1]), std::min(a4[2], a4[3]));
-        u[k] = std::max(std::max(b4[0], b4[1]), std::max(b4[2], b4[3]));
-    }
-    lo = {l[0], l[1], l[2]};
-    hi = {u[0], u[1], u[2]};
+    g.uniformPoints = pointsUniform_, g.uInverseMass = uInverseMass_, g.uDefaultDamping = uDefaultDamping_;
+    g.n = count(), g.height = height_;
+    g.ring = ring_.data(), g.ringMask = ringMask_;
+    g.gateOpen = gateOpen, g.revert = revert, g.delay = delay, g.speed = speed, g.timeNow = timeNow;
+    g.vertices = vertices, g.colors = colors;
+#if GLOOP_GRID_AVX2
+    static const bool avx2 = gridsweep::HaveAvx2();
+    if (avx2 && s_Avx2)
+        gridsweep::SweepAvx2(g);
+    else
+        gridsweep::Sweep<gridsweep::Sse>(g);
+#else
+    gridsweep::Sweep<gridsweep::Sse>(g);
+#endif
+    lo = g.lo, hi = g.hi;
 }
 #endif
+
+// Springs of one slot that all share their numbers, and points that share their inverse mass and
+// default damping, let the sweep use constants instead of reading per-spring arrays.
+void VectorGridData::RefreshUniforms() {
+    const int n = count();
+    for (int s = 0; s < kSlots; ++s) {
+        if (!slotUniformDirty_[s]) continue;
+        slotUniformDirty_[s] = false;
+        const SpringSlot& slot = springs[s];
+        Uniform u;
+        bool first = true;
+        for (int i = 0; i < n && u.uniform; ++i) {
+            if (!slot.active[i]) continue;
+            if (first) {
+                u.rest = slot.rest[i], u.stiffness = slot.stiffness[i], u.damping = slot.damping[i];
+                first = false;
+            } else if (slot.rest[i] != u.rest || slot.stiffness[i] != u.stiffness || slot.damping[i] != u.damping) {
+                u.uniform = false;
+            }
+        }
+        slotUniform_[s] = u;
+    }
+    if (pointsUniformDirty_) {
+        pointsUniformDirty_ = false;
+        pointsUniform_ = n > 0;
+        uInverseMass_ = n > 0 ? inverseMass[0] : 0.f;
+        uDefaultDamping_ = n > 0 ? defaultDamping[0] : 0.f;
+        for (int i = 1; i < n && pointsUniform_; ++i)
+            pointsUniform_ = inverseMass[i] == uInverseMass_ && defaultDamping[i] == uDefaultDamping_;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Mesh
@@ -467,20 +379,29 @@ void VectorGridData::WriteMesh(Vector3* vertices, Color* colors, Vector3& lo, Ve
 void VectorGridData::RefreshChunkBounds() {
     boundsDirty_ = false;
     for (int x = 0; x < width_; ++x) {
-        float cMinX = INFINITY, cMaxX = -INFINITY, cMinY = INFINITY, cMaxY = -INFINITY;
-        for (int c = 0; c < chunksPerColumn_; ++c) {
-            const int begin = Index(x, c * kChunkRows), end = Index(x, std::min((c + 1) * kChunkRows, height_));
-            float minX = px[begin], maxX = minX, minY = py[begin], maxY = minY;
-            for (int i = begin + 1; i < end; ++i) {
-                minX = std::min(minX, px[i]), maxX = std::max(maxX, px[i]);
-                minY = std::min(minY, py[i]), maxY = std::max(maxY, py[i]);
-            }
-            const int k = x * chunksPerColumn_ + c;
-            chunkMinX_[k] = minX, chunkMaxX_[k] = maxX, chunkMinY_[k] = minY, chunkMaxY_[k] = maxY;
-            cMinX = std::min(cMinX, minX), cMaxX = std::max(cMaxX, maxX);
-            cMinY = std::min(cMinY, minY), cMaxY = std::max(cMaxY, maxY);
+        const float* cx = px.data() + Index(x, 0);
+        const float* cy = py.data() + Index(x, 0);
+        int y = 0;
+        float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+#if GLOOP_GRID_SSE
+        __m128 lx = _mm_set1_ps(INFINITY), hx = _mm_set1_ps(-INFINITY), ly = lx, hy = hx;
+        for (; y + 4 <= height_; y += 4) {
+            const __m128 vx4 = _mm_loadu_ps(cx + y), vy4 = _mm_loadu_ps(cy + y);
+            lx = _mm_min_ps(lx, vx4), hx = _mm_max_ps(hx, vx4);
+            ly = _mm_min_ps(ly, vy4), hy = _mm_max_ps(hy, vy4);
         }
-        colMinX_[x] = cMinX, colMaxX_[x] = cMaxX, colMinY_[x] = cMinY, colMaxY_[x] = cMaxY;
+        alignas(16) float a[4][4];
+        _mm_store_ps(a[0], lx), _mm_store_ps(a[1], hx), _mm_store_ps(a[2], ly), _mm_store_ps(a[3], hy);
+        for (int k = 0; k < 4; ++k) {
+            minX = std::min(minX, a[0][k]), maxX = std::max(maxX, a[1][k]);
+            minY = std::min(minY, a[2][k]), maxY = std::max(maxY, a[3][k]);
+        }
+#endif
+        for (; y < height_; ++y) {
+            minX = std::min(minX, cx[y]), maxX = std::max(maxX, cx[y]);
+            minY = std::min(minY, cy[y]), maxY = std::max(maxY, cy[y]);
+        }
+        colMinX_[x] = minX, colMaxX_[x] = maxX, colMinY_[x] = minY, colMaxY_[x] = maxY;
     }
 }
 
@@ -494,25 +415,13 @@ inline float BoxDistanceSquared(Vector3 c, float minX, float maxX, float minY, f
 }
 }  // namespace
 
-// Calls run(begin, end) for the runs of points that may lie nearer than sqrt(reachSquared) to c in
-// the grid plane; neighbouring runs of one column are merged.
+// Calls run(begin, end) for each column that may hold points nearer than sqrt(reachSquared) to c
+// in the grid plane.
 template <class F> void VectorGridData::ForEachReachableRun(Vector3 c, float reachSquared, F&& run) {
     if (boundsDirty_) RefreshChunkBounds();
-    for (int x = 0; x < width_; ++x) {
-        if (!(BoxDistanceSquared(c, colMinX_[x], colMaxX_[x], colMinY_[x], colMaxY_[x]) < reachSquared)) continue;
-        int open = -1;
-        for (int ch = 0; ch < chunksPerColumn_; ++ch) {
-            const int k = x * chunksPerColumn_ + ch;
-            const bool near = BoxDistanceSquared(c, chunkMinX_[k], chunkMaxX_[k], chunkMinY_[k], chunkMaxY_[k]) <
-                              reachSquared;
-            if (near && open < 0) open = ch;
-            if (!near && open >= 0) {
-                run(Index(x, open * kChunkRows), Index(x, ch * kChunkRows));
-                open = -1;
-            }
-        }
-        if (open >= 0) run(Index(x, open * kChunkRows), Index(x, height_));
-    }
+    for (int x = 0; x < width_; ++x)
+        if (BoxDistanceSquared(c, colMinX_[x], colMaxX_[x], colMinY_[x], colMaxY_[x]) < reachSquared)
+            run(Index(x, 0), Index(x, height_));
 }
 
 void VectorGridData::AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color col, bool hasColor,
@@ -522,9 +431,28 @@ void VectorGridData::AddGridForce(Vector3 c, Vector3 q, float force, float radiu
         for (int i = 0; i < count(); ++i) ForceOnPoint(i, c, q, force, radius, col, hasColor, timeNow);
         return;
     }
+#if GLOOP_GRID_SSE
+    GridForceArgs a{px.data(), py.data(), pz.data(), inverseMass.data(), ax.data(), ay.data(), az.data(),
+                    damping.data(), lastForceTime.data(), targetColor.data(), c, q, force, radius, timeNow, col,
+                    hasColor};
+#if GLOOP_GRID_AVX2
+    static const bool avx2 = gridsweep::HaveAvx2();
+    const bool wide = avx2 && s_Avx2;
+#else
+    const bool wide = false;
+#endif
     ForEachReachableRun(c, radius, [&](int begin, int end) {
-        ForceOnRange(begin, end, c, q, force, radius, col, hasColor, timeNow);
+#if GLOOP_GRID_AVX2
+        if (wide) return gridsweep::ForceRunAvx2(a, begin, end);
+#endif
+        (void)wide;
+        gridsweep::ForceRun<gridsweep::Sse>(a, begin, end);
     });
+#else
+    ForEachReachableRun(c, radius, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) ForceOnPoint(i, c, q, force, radius, col, hasColor, timeNow);
+    });
+#endif
 }
 
 void VectorGridData::ForceOnPoint(int i, Vector3 c, Vector3 q, float force, float radius, Color col,
@@ -535,7 +463,8 @@ void VectorGridData::ForceOnPoint(int i, Vector3 c, Vector3 q, float force, floa
     const float w = radius - d2;
     Vector3 dir{q.x - c.x, q.y - c.y, -w};
     if (std::fabs(pz[i]) > 2.f) dir.z = 0;
-    const Vector3 n = dir.normalized();
+    const float m = dir.magnitude();
+    const Vector3 n = m > 1e-5f ? dir * (1.f / m) : Vector3{};  // normalised, one division
     damping[i] *= 0.6f;
     Store(ax, ay, az, i, Load(ax, ay, az, i) + n * w * force * inverseMass[i]);
     lastForceTime[i] = timeNow;
@@ -550,51 +479,6 @@ void VectorGridData::Paint(Color& t, Color col, float w) {
     t.r = std::clamp(t.r + (col.r - t.r) * w * 7.f, kPaintMin, kPaintMax);
     t.g = std::clamp(t.g + (col.g - t.g) * w * 7.f, kPaintMin, kPaintMax);
     t.b = std::clamp(t.b + (col.b - t.b) * w * 7.f, kPaintMin, kPaintMax);
-}
-
-void VectorGridData::ForceOnRange(int begin, int end, Vector3 c, Vector3 q, float force, float radius, Color col,
-                                  bool hasColor, float timeNow) {
-    int i = begin;
-#if GLOOP_GRID_SSE
-    const __m128 cx = _mm_set1_ps(c.x), cy = _mm_set1_ps(c.y), r = _mm_set1_ps(radius);
-    const __m128 dirX = _mm_set1_ps(q.x - c.x), dirY = _mm_set1_ps(q.y - c.y);
-    const __m128 sign = _mm_set1_ps(-0.f), two = _mm_set1_ps(2.f), tiny = _mm_set1_ps(1e-5f);
-    const __m128 f = _mm_set1_ps(force), soft = _mm_set1_ps(0.6f), now = _mm_set1_ps(timeNow);
-    const __m128 dirXY = _mm_add_ps(_mm_mul_ps(dirX, dirX), _mm_mul_ps(dirY, dirY));
-    for (; i + 4 <= end; i += 4) {
-        __m128 dx = _mm_sub_ps(cx, _mm_loadu_ps(&px[i]));
-        __m128 dy = _mm_sub_ps(cy, _mm_loadu_ps(&py[i]));
-        __m128 d2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
-        __m128 hit = _mm_cmplt_ps(d2, r);
-        const int hits = _mm_movemask_ps(hit);
-        if (hits == 0) continue;
-        __m128 w = _mm_sub_ps(r, d2);
-        __m128 deep = _mm_cmpgt_ps(_mm_andnot_ps(sign, _mm_loadu_ps(&pz[i])), two);
-        __m128 dirZ = _mm_andnot_ps(deep, _mm_xor_ps(w, sign));
-        __m128 m = _mm_sqrt_ps(_mm_add_ps(dirXY, _mm_mul_ps(dirZ, dirZ)));
-        __m128 long_ = _mm_cmpgt_ps(m, tiny);
-        __m128 inv = _mm_loadu_ps(&inverseMass[i]);
-        auto push = [&](__m128 dir, float* acc) {
-            __m128 n = _mm_and_ps(long_, _mm_div_ps(dir, m));
-            __m128 add = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(n, w), f), inv);
-            __m128 old = _mm_loadu_ps(acc);
-            _mm_storeu_ps(acc, Select(hit, _mm_add_ps(old, add), old));
-        };
-        push(dirX, &ax[i]);
-        push(dirY, &ay[i]);
-        push(dirZ, &az[i]);
-        __m128 d = _mm_loadu_ps(&damping[i]);
-        _mm_storeu_ps(&damping[i], Select(hit, _mm_mul_ps(d, soft), d));
-        _mm_storeu_ps(&lastForceTime[i], Select(hit, now, _mm_loadu_ps(&lastForceTime[i])));
-        if (!hasColor) continue;
-        alignas(16) float wl[4];
-        _mm_store_ps(wl, w);
-        for (int k = 0; k < 4; ++k) {
-            if (hits & (1 << k)) Paint(targetColor[i + k], col, wl[k]);
-        }
-    }
-#endif
-    for (; i < end; ++i) ForceOnPoint(i, c, q, force, radius, col, hasColor, timeNow);
 }
 
 void VectorGridData::AddGridColor(Vector3 c, float radius, Color col) {

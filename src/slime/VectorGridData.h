@@ -11,9 +11,9 @@
 // spring, lower neighbour's Up spring, then its own three slots). A spring rewired elsewhere through
 // the handle classes switches the grid to the one-by-one path.
 //
-// Pushes visit only the points that can be reached: the grid keeps the bounding box of every run
-// of 8 rows in each column (refreshed lazily after the points move) and skips the runs whose box
-// is already too far away; the skip test is exact, so the same points are reached as by a full scan.
+// Pushes visit only the columns that can be reached: the grid keeps the bounding box of each
+// column's points (refreshed lazily after the points move) and skips the columns whose box is
+// already too far away; the skip test is exact, so the same points are reached as by a full scan.
 
 #include <cstdint>
 #include <vector>
@@ -29,14 +29,15 @@ public:
         std::vector<int32_t> p1, p2;
         std::vector<int32_t> type;
         std::vector<float> stiffness, damping, rest;
-        std::vector<int32_t> active;  // all bits set where both ends exist (the frame loop's mask)
+        std::vector<uint8_t> active;  // 1 where both ends exist
     };
     static constexpr int kSlots = 3;
-    static constexpr int kChunkRows = 8;
     // The range a push's paint keeps colour channels in (see Paint).
     static constexpr float kPaintMin = -1.f, kPaintMax = 2.f;
     // Off: the frame passes run point by point (the plain form of the algorithm; tests compare both).
     static inline bool s_FastKernels = true;
+    // Off: the sweep stays four lanes wide even where the processor has AVX2 (tests compare both).
+    static inline bool s_Avx2 = true;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -57,6 +58,10 @@ public:
     void UpdateSpring(int owner, int slot, bool gateOpen);
     void UpdatePoint(int i, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow);
     void SetPosition(int i, Vector3 p);
+    // Code that writes spring numbers or inverse masses / default dampings straight into the arrays
+    // says so here (the handles do it themselves), so the sweep stops treating them as uniform.
+    void SpringNumbersChanged(int slot) { slotUniformDirty_[slot] = true; }
+    void PointNumbersChanged() { pointsUniformDirty_ = true; }
     void SetEffect(int i, Ref<GameObject> decoration);
     void ClearEffects();
     const std::vector<int>& decoratedPoints() const { return decorated_; }
@@ -94,8 +99,6 @@ private:
     void FusedFrame(bool gateOpen, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed,
                     float timeNow, Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi);
     void RefreshChunkBounds();
-    void ForceOnRange(int begin, int end, Vector3 c, Vector3 q, float force, float radius, Color color,
-                      bool hasColor, float timeNow);
     void ForceOnPoint(int i, Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor,
                       float timeNow);
     void ColorOnPoint(int i, Vector3 c, float radius, float inv, Color color);
@@ -104,14 +107,21 @@ private:
 
     int width_ = 0, height_ = 0;
     int nonCanonicalSprings_ = 0;
+    struct Uniform {
+        bool uniform = true;
+        float rest = 0, stiffness = 0, damping = 0;
+    };
+    void RefreshUniforms();
+    Uniform slotUniform_[kSlots];
+    bool slotUniformDirty_[kSlots] = {true, true, true};
+    bool pointsUniform_ = false, pointsUniformDirty_ = true;
+    float uInverseMass_ = 0, uDefaultDamping_ = 0;
     // Spring pulls of the owners the sweep is between (Right x/y/z, Up x/y/z), by owner & ringMask_,
-    // each followed by a 4-float mirror of its start.
+    // each followed by an 8-float mirror of its start.
     std::vector<float> ring_;
     int ringMask_ = 3;
-    // Bounding boxes of each column's runs of kChunkRows rows, and of each whole column.
-    int chunksPerColumn_ = 0;
+    // Bounding box of each column's points, refreshed when a push finds the points have moved.
     bool boundsDirty_ = true;
-    std::vector<float> chunkMinX_, chunkMaxX_, chunkMinY_, chunkMaxY_;
     std::vector<float> colMinX_, colMaxX_, colMinY_, colMaxY_;
     std::vector<int> decorated_;
 };

@@ -47,11 +47,20 @@ void VectorGridPoint::m_Position(Vector3 v) { grid_->SetPosition(index_, v); }
 GLOOP_FIELD(Color, m_Color, color)
 GLOOP_FIELD(Color, m_InitialColor, initialColor)
 GLOOP_FIELD(Color, m_TargetColor, targetColor)
-GLOOP_FIELD(float, m_InverseMass, inverseMass)
 GLOOP_FIELD(float, m_Damping, damping)
 GLOOP_FIELD(float, m_LastForceTime, lastForceTime)
-GLOOP_FIELD(float, m_DefaultDamping, defaultDamping)
 #undef GLOOP_FIELD
+
+float VectorGridPoint::m_InverseMass() const { return grid_->inverseMass[index_]; }
+void VectorGridPoint::m_InverseMass(float v) {
+    grid_->inverseMass[index_] = v;
+    grid_->PointNumbersChanged();
+}
+float VectorGridPoint::m_DefaultDamping() const { return grid_->defaultDamping[index_]; }
+void VectorGridPoint::m_DefaultDamping(float v) {
+    grid_->defaultDamping[index_] = v;
+    grid_->PointNumbersChanged();
+}
 
 bool VectorGridPoint::m_Clamped() const { return grid_->clamped[index_] != 0; }
 void VectorGridPoint::m_Clamped(bool v) { grid_->clamped[index_] = v ? 1 : 0; }

@@ -37,8 +37,17 @@ VectorGridSpring::GridSpringType VectorGridSpring::m_SpringType() const {
     return static_cast<GridSpringType>(grid_->springs[slot_].type[owner_]);
 }
 float VectorGridSpring::m_Stiffness() const { return grid_->springs[slot_].stiffness[owner_]; }
-void VectorGridSpring::m_Stiffness(float v) { grid_->springs[slot_].stiffness[owner_] = v; }
+void VectorGridSpring::m_Stiffness(float v) {
+    grid_->springs[slot_].stiffness[owner_] = v;
+    grid_->SpringNumbersChanged(slot_);
+}
 float VectorGridSpring::m_Damping() const { return grid_->springs[slot_].damping[owner_]; }
-void VectorGridSpring::m_Damping(float v) { grid_->springs[slot_].damping[owner_] = v; }
+void VectorGridSpring::m_Damping(float v) {
+    grid_->springs[slot_].damping[owner_] = v;
+    grid_->SpringNumbersChanged(slot_);
+}
 float VectorGridSpring::m_RestDistance() const { return grid_->springs[slot_].rest[owner_]; }
-void VectorGridSpring::m_RestDistance(float v) { grid_->springs[slot_].rest[owner_] = v; }
+void VectorGridSpring::m_RestDistance(float v) {
+    grid_->springs[slot_].rest[owner_] = v;
+    grid_->SpringNumbersChanged(slot_);
+}

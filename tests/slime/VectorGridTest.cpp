@@ -17,6 +17,7 @@ class VectorGridTest : public EngineFixture {
 protected:
     void TearDown() override {
         VectorGridData::s_FastKernels = true;
+        VectorGridData::s_Avx2 = true;
         Time::time = 0;
         EngineFixture::TearDown();
     }
@@ -332,16 +333,21 @@ TEST_P(FastPathTest, MatchesPointByPointBitForBit) {
         g.m_ColorRevertEnabled = true;
         g.m_ColorRevertDelay = 0.2f;
     };
-    auto a = SlimeRig::Make(setup), b = SlimeRig::Make(setup);
-    ASSERT_TRUE(a.grid->data().CanonicalSprings());
+    // Point by point, the four-lane sweep, and the eight-lane sweep where the processor has it.
+    SlimeRig rigs[3] = {SlimeRig::Make(setup), SlimeRig::Make(setup), SlimeRig::Make(setup)};
+    ASSERT_TRUE(rigs[1].grid->data().CanonicalSprings());
+    // One spring with numbers of its own, so the per-spring arrays are read too.
+    for (SlimeRig& r : rigs) r.grid->m_VectorGridPoints(3, 3).m_GridSpring(1).m_Stiffness(0.3f);
     for (int f = 0; f < 120; ++f) {
         Time::time = f / 60.f;
         SlimeController::m_bDown = f < 70;
         SlimeController::m_fUpDelay = f < 90 ? 1.f : 0.f;
         const float t = f * 0.05f;
         const Vector3 c(std::cos(t) * 0.4f, std::sin(t) * 0.3f, 0), q(std::cos(t - 0.05f) * 0.4f, std::sin(t - 0.05f) * 0.3f, 0);
-        for (VectorGrid* g : {a.grid, b.grid}) {
-            VectorGridData::s_FastKernels = g == a.grid;
+        for (int k = 0; k < 3; ++k) {
+            VectorGrid* g = rigs[k].grid;
+            VectorGridData::s_FastKernels = k > 0;
+            VectorGridData::s_Avx2 = k == 2;
             if (f < 70) {
                 g->AddGridForce(c, q, -1.f, 0.3f, Color(0.9f, 0.2f, 0.4f, 1), true);
                 g->AddGridColor(q, -1.f, 0.2f, Color::white());
@@ -350,19 +356,24 @@ TEST_P(FastPathTest, MatchesPointByPointBitForBit) {
         }
     }
     VectorGridData::s_FastKernels = true;
-    const VectorGridData &x = a.grid->data(), &y = b.grid->data();
-    ASSERT_EQ(x.count(), y.count());
-    int moved = 0;
-    for (int i = 0; i < x.count(); ++i) {
-        ASSERT_EQ(x.px[i], y.px[i]) << i;
-        ASSERT_EQ(x.py[i], y.py[i]) << i;
-        ASSERT_EQ(x.pz[i], y.pz[i]) << i;
-        ASSERT_EQ(x.vz[i], y.vz[i]) << i;
-        ASSERT_EQ(x.color[i], y.color[i]) << i;
-        moved += x.pz[i] != 0;
+    VectorGridData::s_Avx2 = true;
+    for (int k = 1; k < 3; ++k) {
+        SCOPED_TRACE(k == 1 ? "four lanes" : "eight lanes");
+        const VectorGridData &x = rigs[k].grid->data(), &y = rigs[0].grid->data();
+        ASSERT_EQ(x.count(), y.count());
+        int moved = 0;
+        for (int i = 0; i < x.count(); ++i) {
+            ASSERT_EQ(x.px[i], y.px[i]) << i;
+            ASSERT_EQ(x.py[i], y.py[i]) << i;
+            ASSERT_EQ(x.pz[i], y.pz[i]) << i;
+            ASSERT_EQ(x.vz[i], y.vz[i]) << i;
+            ASSERT_EQ(x.color[i], y.color[i]) << i;
+            moved += x.pz[i] != 0;
+        }
+        EXPECT_GT(moved, 10);
+        EXPECT_EQ(rigs[k].grid->m_Mesh->vertices, rigs[0].grid->m_Mesh->vertices);
+        EXPECT_EQ(rigs[k].grid->m_Mesh->bounds.extents, rigs[0].grid->m_Mesh->bounds.extents);
     }
-    EXPECT_GT(moved, 10);
-    EXPECT_EQ(a.grid->m_Mesh->vertices, b.grid->m_Mesh->vertices);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FastPathTest,

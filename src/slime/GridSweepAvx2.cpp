@@ -1,0 +1,100 @@
+// The grid sweep compiled for AVX2 (eight lanes). Every header is read before the target switch,
+// so nothing shared with other files is built for a processor that might lack AVX2; only the sweep
+// instantiated below is. The grid calls SweepAvx2 only after asking the processor.
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/core/Math.h"
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#include "slime/GridSweep.h"
+
+namespace gridsweep {
+namespace {
+struct Avx2 {
+    using T = __m256;
+    static constexpr int width = 8;
+    static GLOOP_SWEEP_INLINE T load(const float* p) { return _mm256_loadu_ps(p); }
+    static GLOOP_SWEEP_INLINE void store(float* p, T v) { _mm256_storeu_ps(p, v); }
+    static GLOOP_SWEEP_INLINE void storeAligned(float* p, T v) { _mm256_store_ps(p, v); }
+    static GLOOP_SWEEP_INLINE T set(float f) { return _mm256_set1_ps(f); }
+    static GLOOP_SWEEP_INLINE T zero() { return _mm256_setzero_ps(); }
+    static GLOOP_SWEEP_INLINE T add(T a, T b) { return _mm256_add_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T sub(T a, T b) { return _mm256_sub_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T mul(T a, T b) { return _mm256_mul_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T div(T a, T b) { return _mm256_div_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T min(T a, T b) { return _mm256_min_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T max(T a, T b) { return _mm256_max_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T and_(T a, T b) { return _mm256_and_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T andnot(T a, T b) { return _mm256_andnot_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T gt(T a, T b) { return _mm256_cmp_ps(a, b, _CMP_GT_OQ); }
+    static GLOOP_SWEEP_INLINE T lt(T a, T b) { return _mm256_cmp_ps(a, b, _CMP_LT_OQ); }
+    static GLOOP_SWEEP_INLINE T select(T m, T a, T b) { return _mm256_blendv_ps(b, a, m); }
+    static GLOOP_SWEEP_INLINE bool none(T m) { return _mm256_movemask_ps(m) == 0; }
+    static GLOOP_SWEEP_INLINE __m256i bytes(const uint8_t* b) {
+        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+    }
+    static GLOOP_SWEEP_INLINE T byteMask(const uint8_t* b) {
+        return _mm256_castsi256_ps(_mm256_cmpgt_epi32(bytes(b), _mm256_setzero_si256()));
+    }
+    static GLOOP_SWEEP_INLINE T zeroByteMask(const uint8_t* b) {
+        return _mm256_castsi256_ps(_mm256_cmpeq_epi32(bytes(b), _mm256_setzero_si256()));
+    }
+    static GLOOP_SWEEP_INLINE T sqrt(T a) { return _mm256_sqrt_ps(a); }
+    static GLOOP_SWEEP_INLINE T abs(T a) { return _mm256_andnot_ps(_mm256_set1_ps(-0.f), a); }
+    static GLOOP_SWEEP_INLINE T neg(T a) { return _mm256_xor_ps(a, _mm256_set1_ps(-0.f)); }
+    static GLOOP_SWEEP_INLINE int bits(T m) { return _mm256_movemask_ps(m); }
+    static GLOOP_SWEEP_INLINE T lanesBelow(int count) {
+        return _mm256_cmp_ps(_mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0), _mm256_set1_ps(static_cast<float>(count)), _CMP_LT_OQ);
+    }
+    // The colours of points j..j+7, two points (eight channels) per vector, with the same steps as
+    // EaseColour; the drift test is made for all eight points at once.
+    static GLOOP_SWEEP_INLINE bool easeColours(GridSweepArgs& g, int j) {
+        const T drift = g.revert ? _mm256_cmp_ps(_mm256_sub_ps(_mm256_set1_ps(g.timeNow), _mm256_loadu_ps(g.lastForceTime + j)),
+                                                 _mm256_set1_ps(g.delay), _CMP_GT_OQ)
+                                 : _mm256_setzero_ps();
+        const T t = _mm256_set1_ps(Mathf::Clamp01(g.speed)), tenth = _mm256_set1_ps(0.1f);
+        for (int p = 0; p < 4; ++p) {
+            const T m = _mm256_permutevar8x32_ps(drift, _mm256_setr_epi32(2 * p, 2 * p, 2 * p, 2 * p, 2 * p + 1, 2 * p + 1,
+                                                                           2 * p + 1, 2 * p + 1));
+            float* target = &g.targetColor[j + 2 * p].r;
+            T tc = _mm256_loadu_ps(target);
+            if (_mm256_movemask_ps(m)) {
+                const T back = _mm256_add_ps(tc, _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(&g.initialColor[j + 2 * p].r), tc), t));
+                tc = _mm256_blendv_ps(tc, back, m);
+                _mm256_storeu_ps(target, tc);
+            }
+            float* c = &g.color[j + 2 * p].r;
+            T cc = _mm256_loadu_ps(c);
+            cc = _mm256_add_ps(cc, _mm256_mul_ps(_mm256_sub_ps(tc, cc), tenth));
+            _mm256_storeu_ps(c, cc);
+            _mm256_storeu_ps(&g.colors[j + 2 * p].r, cc);
+        }
+        return true;
+    }
+    static GLOOP_SWEEP_INLINE T sqrtFast(T z) {
+        __m256i i = _mm256_castps_si256(z);
+        T y = _mm256_castsi256_ps(_mm256_sub_epi32(_mm256_set1_epi32(0x5F375A86), _mm256_srai_epi32(i, 1)));
+        T r = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(z, _mm256_set1_ps(-0.5f)), y), y);
+        r = _mm256_mul_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_set1_ps(1.5f), r), y), z);
+        return _mm256_andnot_ps(_mm256_cmp_ps(z, _mm256_setzero_ps(), _CMP_EQ_OQ), r);
+    }
+};
+}  // namespace
+
+void SweepAvx2(GridSweepArgs& args) { Sweep<Avx2>(args); }
+void ForceRunAvx2(GridForceArgs& args, int begin, int end) { ForceRun<Avx2>(args, begin, end); }
+}  // namespace gridsweep
+#pragma GCC pop_options
+
+namespace gridsweep {
+bool HaveAvx2() { return __builtin_cpu_supports("avx2"); }
+}  // namespace gridsweep
+#endif

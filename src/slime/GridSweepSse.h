@@ -1,0 +1,64 @@
+#pragma once
+// The four-lane (SSE2) vector type of the grid sweep.
+
+#include <emmintrin.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "slime/GridSweep.h"
+
+namespace gridsweep {
+struct Sse {
+    using T = __m128;
+    static constexpr int width = 4;
+    static GLOOP_SWEEP_INLINE T load(const float* p) { return _mm_loadu_ps(p); }
+    static GLOOP_SWEEP_INLINE void store(float* p, T v) { _mm_storeu_ps(p, v); }
+    static GLOOP_SWEEP_INLINE void storeAligned(float* p, T v) { _mm_store_ps(p, v); }
+    static GLOOP_SWEEP_INLINE T set(float f) { return _mm_set1_ps(f); }
+    static GLOOP_SWEEP_INLINE T zero() { return _mm_setzero_ps(); }
+    static GLOOP_SWEEP_INLINE T add(T a, T b) { return _mm_add_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T sub(T a, T b) { return _mm_sub_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T mul(T a, T b) { return _mm_mul_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T div(T a, T b) { return _mm_div_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T min(T a, T b) { return _mm_min_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T max(T a, T b) { return _mm_max_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T and_(T a, T b) { return _mm_and_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T andnot(T a, T b) { return _mm_andnot_ps(a, b); }  // ~a & b
+    static GLOOP_SWEEP_INLINE T gt(T a, T b) { return _mm_cmpgt_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T lt(T a, T b) { return _mm_cmplt_ps(a, b); }
+    static GLOOP_SWEEP_INLINE T select(T m, T a, T b) { return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, b)); }
+    static GLOOP_SWEEP_INLINE bool none(T m) { return _mm_movemask_ps(m) == 0; }
+    static GLOOP_SWEEP_INLINE __m128i bytes(const uint8_t* b) {
+        int32_t four;
+        std::memcpy(&four, b, 4);
+        __m128i x = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), _mm_setzero_si128());
+        return _mm_unpacklo_epi16(x, _mm_setzero_si128());
+    }
+    // All bits where the byte is non-zero / zero.
+    static GLOOP_SWEEP_INLINE T byteMask(const uint8_t* b) {
+        return _mm_castsi128_ps(_mm_cmpgt_epi32(bytes(b), _mm_setzero_si128()));
+    }
+    static GLOOP_SWEEP_INLINE T zeroByteMask(const uint8_t* b) {
+        return _mm_castsi128_ps(_mm_cmpeq_epi32(bytes(b), _mm_setzero_si128()));
+    }
+    static GLOOP_SWEEP_INLINE T sqrt(T a) { return _mm_sqrt_ps(a); }
+    static GLOOP_SWEEP_INLINE T abs(T a) { return _mm_andnot_ps(_mm_set1_ps(-0.f), a); }
+    static GLOOP_SWEEP_INLINE T neg(T a) { return _mm_xor_ps(a, _mm_set1_ps(-0.f)); }
+    static GLOOP_SWEEP_INLINE int bits(T m) { return _mm_movemask_ps(m); }
+    // All bits in the lanes numbered below `count`.
+    static GLOOP_SWEEP_INLINE T lanesBelow(int count) {
+        return _mm_cmplt_ps(_mm_set_ps(3, 2, 1, 0), _mm_set1_ps(static_cast<float>(count)));
+    }
+    // Colours go point by point in the sweep.
+    static GLOOP_SWEEP_INLINE bool easeColours(GridSweepArgs&, int) { return false; }
+    // z * (one Newton step of 1/sqrt(z)), 0 for 0: the same steps as VectorGridSpring::SqrtFast.
+    static GLOOP_SWEEP_INLINE T sqrtFast(T z) {
+        __m128i i = _mm_castps_si128(z);
+        T y = _mm_castsi128_ps(_mm_sub_epi32(_mm_set1_epi32(0x5F375A86), _mm_srai_epi32(i, 1)));
+        T r = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(z, _mm_set1_ps(-0.5f)), y), y);
+        r = _mm_mul_ps(_mm_mul_ps(_mm_add_ps(_mm_set1_ps(1.5f), r), y), z);
+        return _mm_andnot_ps(_mm_cmpeq_ps(z, _mm_setzero_ps()), r);
+    }
+};
+}  // namespace gridsweep
