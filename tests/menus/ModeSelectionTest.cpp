@@ -9,11 +9,14 @@
 #include "ads/adsManager.h"
 #include "classic/CreatedSlimeClassicPlay.h"
 #include "making/CreateSlimeType.h"
+#include "menus/GameLinks.h"
 #include "menus/HorizontalScrollSnap.h"
 #include "menus/ModeSelection.h"
 #include "menus/SoundController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/Browser.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/input/ReferencePixels.h"
 #include "platform/render/Resources.h"
 #include "platform/tween/Animator.h"
@@ -499,6 +502,29 @@ TEST_F(ModeSelectionTest, TheLevelListsMakeTheirEntranceOnlyInTheFirstRun) {
     Hub().TriviaChallengeClicked();
     TestDriver::RunFrames(50);
     EXPECT_FALSE(TweenAnimations::IsPlaying(Hub().SlimeLevelsMode_Contents[0].get(), "ScrollViewItems"));
+}
+
+TEST_F(ModeSelectionTest, RateUsOpensTheStorePageOfTheGame) {
+    EnterHub();
+    Pager().SlideTo(5);
+    TestDriver::RunFrames(150);
+    Tap("RateButton");
+    ASSERT_EQ(Browser::opened.size(), 1u);
+    EXPECT_EQ(Browser::opened[0], GameLinks::kStoreDetailsPage + DeviceInfo::ApplicationIdentifier());
+}
+
+// --- Modes not built yet ---
+
+TEST_F(ModeSelectionTest, EveryWayOutArrivesAtASceneAndAComingSoonSceneLeadsStraightHome) {
+    for (const char* scene : {"QuestMainMenu", "MySlimeMode", "ClassicMode", "SlimePainter", "GuessSlime",
+                              "SlimeImageMode", "ModeSelection", "MainMenu"})
+        EXPECT_TRUE(SceneManager::Exists(scene)) << scene;
+    Enter("GuessSlime");
+    if (!GameObject::Find("ComingSoonCard")) GTEST_SKIP() << "the mode has its real scene now";
+    EXPECT_EQ(GameObject::Find("Heading")->GetComponent<Text>()->text, "Guess the colour");
+    Tap("HomeButton");
+    TestDriver::RunFrames(1);
+    EXPECT_EQ(ActiveScene(), "ModeSelection");
 }
 
 // --- Settings ---
