@@ -180,7 +180,9 @@ template <class V> void Sweep(GridSweepArgs& g) {
         } else {
             for (int k = 0; k < lanes; ++k) EaseColour(g, j + k, tenth, revertT);
         }
-        for (int k = 0; k < lanes; ++k) g.vertices[j + k] = {x8[k], y8[k], z8[k]};
+        // A full group that is not the mesh's last can write its vertices with overlapping stores.
+        if (!(j + W < n && V::writeVertices(&g.vertices[j].x, np.x, np.y, np.z)))
+            for (int k = 0; k < lanes; ++k) g.vertices[j + k] = {x8[k], y8[k], z8[k]};
         if (lanes == W) {
             mn[0] = V::min(mn[0], np.x), mx[0] = V::max(mx[0], np.x);
             mn[1] = V::min(mn[1], np.y), mx[1] = V::max(mx[1], np.y);

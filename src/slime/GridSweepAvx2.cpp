@@ -54,6 +54,19 @@ struct Avx2 {
     static GLOOP_SWEEP_INLINE T lanesBelow(int count) {
         return _mm256_cmp_ps(_mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0), _mm256_set1_ps(static_cast<float>(count)), _CMP_LT_OQ);
     }
+    // Eight points' x, y, z into x0 y0 z0 x1 ..., four at a time as in the four-lane sweep.
+    static GLOOP_SWEEP_INLINE bool writeVertices(float* out, T x, T y, T z) {
+        for (int half = 0; half < 2; ++half) {
+            __m128 a = half ? _mm256_extractf128_ps(x, 1) : _mm256_castps256_ps128(x);
+            __m128 b = half ? _mm256_extractf128_ps(y, 1) : _mm256_castps256_ps128(y);
+            __m128 c = half ? _mm256_extractf128_ps(z, 1) : _mm256_castps256_ps128(z);
+            __m128 d = _mm_setzero_ps();
+            _MM_TRANSPOSE4_PS(a, b, c, d);
+            float* o = out + 12 * half;
+            _mm_storeu_ps(o, a), _mm_storeu_ps(o + 3, b), _mm_storeu_ps(o + 6, c), _mm_storeu_ps(o + 9, d);
+        }
+        return true;
+    }
     // The colours of points j..j+7, two points (eight channels) per vector, with the same steps as
     // EaseColour; the drift test is made for all eight points at once.
     static GLOOP_SWEEP_INLINE bool easeColours(GridSweepArgs& g, int j) {

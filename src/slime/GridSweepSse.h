@@ -50,6 +50,14 @@ struct Sse {
     static GLOOP_SWEEP_INLINE T lanesBelow(int count) {
         return _mm_cmplt_ps(_mm_set_ps(3, 2, 1, 0), _mm_set1_ps(static_cast<float>(count)));
     }
+    // Four points' x, y, z into x0 y0 z0 x1 ...: each point's four-float store also writes one
+    // float past it, which the next store (or the next group) overwrites.
+    static GLOOP_SWEEP_INLINE bool writeVertices(float* out, T x, T y, T z) {
+        T w = _mm_setzero_ps();
+        _MM_TRANSPOSE4_PS(x, y, z, w);
+        _mm_storeu_ps(out, x), _mm_storeu_ps(out + 3, y), _mm_storeu_ps(out + 6, z), _mm_storeu_ps(out + 9, w);
+        return true;
+    }
     // Colours go point by point in the sweep.
     static GLOOP_SWEEP_INLINE bool easeColours(GridSweepArgs&, int) { return false; }
     // z * (one Newton step of 1/sqrt(z)), 0 for 0: the same steps as VectorGridSpring::SqrtFast.
