@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ads/adsManager.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -69,11 +70,20 @@ Coroutine Autopilot::WaitForObject(const std::string& name, float seconds) {
     }
 }
 
+// An ad break's overlay takes every tap while it shows; a player waits for it to go.
+Coroutine Autopilot::WaitForAdBreak() {
+    while (adsManager::instance && adsManager::instance->canvasObject && adsManager::instance->canvasObject->activeSelf())
+        co_await NextFrame();
+}
+
 Coroutine Autopilot::Tap(const std::string& name) {
     co_await WaitForObject(name, kStepSeconds);
+    co_await WaitForAdBreak();
     if (!ok_) co_return;
     Vector2 at;
-    if (!TestDriver::ScreenPositionOf(GameObject::Find(name), at)) {
+    bool onScreen = TestDriver::ScreenPositionOf(GameObject::Find(name), at) && at.x >= 0 && at.y >= 0 &&
+                    at.x < Screen::width && at.y < Screen::height;
+    if (!onScreen) {
         Fail("'" + name + "' is not on screen");
         co_return;
     }
@@ -81,6 +91,17 @@ Coroutine Autopilot::Tap(const std::string& name) {
     script.Press(0, at);
     script.Release(0);
     co_await WaitForSeconds(0.1f);
+}
+
+// A quick swipe from right to left: the hub's pager turns one page on.
+Coroutine Autopilot::SwipeLeft() {
+    co_await WaitForAdBreak();
+    float y = Screen::height * 0.45f;
+    InputScript& script = InputSystem::Script();
+    script.Press(0, {Screen::width * 0.8f, y});
+    script.MoveAlong(0, {{Screen::width * 0.8f, y}, {Screen::width * 0.2f, y}}, 10);
+    script.Release(0);
+    co_await WaitForSeconds(1.2f);
 }
 
 // Rubs the middle of the screen in slow circles, like a finger playing with the slime.
@@ -119,8 +140,11 @@ Coroutine Autopilot::Road() {
     co_await WaitForScene("ModeSelection", kStepSeconds);
     co_await WaitForSeconds(1.f);
     co_await Shot("hub");
-    co_await Tap("ClassicCard");
+    co_await Tap("FunClassicCard");
     co_await WaitForSeconds(1.f);
+    co_await Shot("hub-ad-break");
+    co_await WaitForAdBreak();
+    co_await WaitForSeconds(0.5f);
     co_await Shot("hub-classic-levels");
     co_await Tap("ClassicLevel3");
     co_await WaitForScene("ClassicMode", kStepSeconds);
@@ -143,8 +167,13 @@ Coroutine Autopilot::Road() {
     co_await WaitForSeconds(1.f);
     co_await Shot("hub-again");
     if (PlayerPrefs::GetInt(PrefKeys::SaveLevel, 1) > 1) {
+        co_await SwipeLeft();  // the pager turns under a quick swipe...
+        co_await Tap("TabQuest");  // ...and glides to a page when its tab is tapped
+        co_await WaitForSeconds(1.5f);
+        co_await Shot("hub-quest-page");
         co_await Tap("QuestCard");
         co_await WaitForSeconds(1.f);
+        co_await WaitForAdBreak();
         co_await Shot("hub-quest-levels");
         co_await Tap("QuestLevel1");
         co_await WaitForScene("ClassicMode", kStepSeconds);

@@ -29,6 +29,8 @@ private:
     Coroutine WaitForObject(const std::string& name, float seconds);
     Coroutine Tap(const std::string& name);
     Coroutine Squish(float seconds);
+    Coroutine SwipeLeft();
+    Coroutine WaitForAdBreak();
     void Fail(const std::string& why);
 
     int shots_ = 0;

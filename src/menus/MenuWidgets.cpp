@@ -102,8 +102,12 @@ void Pulse(GameObject* object, float scale, float seconds) {
 }
 
 void Wobble(GameObject* object, float degrees, float seconds) {
-    object->transform->SetLocalEulerAngles({0, 0, -degrees});
+    // From an explicit -degrees: read back from the transform it would be 360 - degrees, and the
+    // tween would spin the long way round.
     AddLoop(object, TweenAnimationKind::LocalRotate, {0, 0, degrees}, seconds, "Wobble");
+    auto* a = object->GetComponents<TweenAnimation>().back();
+    a->useFrom = true;
+    a->from = {0, 0, -degrees};
 }
 
 Text* Title(Transform* parent, const std::string& text, Vector2 position, float fontSize) {
