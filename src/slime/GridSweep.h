@@ -266,6 +266,7 @@ template <class V> void ForceRun(GridForceArgs& a, int begin, int end) {
         V::store(a.damping + i, V::select(hit, V::mul(d, soft), d));
         V::store(a.lastForceTime + i, V::select(hit, now, V::load(a.lastForceTime + i)));
         if (!a.hasColor) continue;
+        if (V::paintGroup(&a.targetColor[i].r, a.color, hits, w)) continue;
         alignas(32) float wl[W];
         V::storeAligned(wl, w);
         for (int k = 0; k < W; ++k)

@@ -67,6 +67,27 @@ struct Avx2 {
         }
         return true;
     }
+    // The push's paint on the hit points of a group of eight, two points per vector, with the same
+    // steps as gridsweep::Paint.
+    static GLOOP_SWEEP_INLINE bool paintGroup(float* target, Color color, int hits, T w) {
+        const T col = _mm256_setr_ps(color.r, color.g, color.b, color.a, color.r, color.g, color.b, color.a);
+        const T seven = _mm256_set1_ps(7.f), lo = _mm256_set1_ps(-1.f), hi = _mm256_set1_ps(2.f);
+        for (int p = 0; p < 4; ++p) {
+            const int pair = (hits >> (2 * p)) & 3;
+            if (!pair) continue;
+            // rgb of each hit point of the pair
+            const __m256i keep = _mm256_setr_epi32(pair & 1 ? -1 : 0, pair & 1 ? -1 : 0, pair & 1 ? -1 : 0, 0,
+                                                   pair & 2 ? -1 : 0, pair & 2 ? -1 : 0, pair & 2 ? -1 : 0, 0);
+            const T wv = _mm256_permutevar8x32_ps(w, _mm256_setr_epi32(2 * p, 2 * p, 2 * p, 2 * p, 2 * p + 1, 2 * p + 1,
+                                                                        2 * p + 1, 2 * p + 1));
+            float* at = target + 8 * p;
+            const T t = _mm256_loadu_ps(at);
+            T v = _mm256_add_ps(t, _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(col, t), wv), seven));
+            v = _mm256_min_ps(_mm256_max_ps(v, lo), hi);
+            _mm256_storeu_ps(at, _mm256_blendv_ps(t, v, _mm256_castsi256_ps(keep)));
+        }
+        return true;
+    }
     // The colours of points j..j+7, two points (eight channels) per vector, with the same steps as
     // EaseColour; the drift test is made for all eight points at once.
     static GLOOP_SWEEP_INLINE bool easeColours(GridSweepArgs& g, int j) {

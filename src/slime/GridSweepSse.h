@@ -58,6 +58,8 @@ struct Sse {
         _mm_storeu_ps(out, x), _mm_storeu_ps(out + 3, y), _mm_storeu_ps(out + 6, z), _mm_storeu_ps(out + 9, w);
         return true;
     }
+    // Paint goes point by point.
+    static GLOOP_SWEEP_INLINE bool paintGroup(float*, Color, int, T) { return false; }
     // Colours go point by point in the sweep.
     static GLOOP_SWEEP_INLINE bool easeColours(GridSweepArgs&, int) { return false; }
     // z * (one Newton step of 1/sqrt(z)), 0 for 0: the same steps as VectorGridSpring::SqrtFast.

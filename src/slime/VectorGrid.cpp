@@ -198,7 +198,18 @@ void VectorGrid::MoveDecorations() {
 
 // ---- touches ----
 
-Vector3 VectorGrid::ToLocal(Vector3 scenePosition) const { return transform->InverseTransformPoint(scenePosition); }
+// Every finger of every frame asks for this; a root grid keeps its inverse placement until it moves.
+Vector3 VectorGrid::ToLocal(Vector3 scenePosition) const {
+    const Transform& t = *transform;
+    if (t.parent()) return t.InverseTransformPoint(scenePosition);
+    if (!toLocalValid_ || t.localPosition != cachedPosition_ || !(t.localRotation == cachedRotation_) ||
+        t.localScale != cachedScale_) {
+        cachedPosition_ = t.localPosition, cachedRotation_ = t.localRotation, cachedScale_ = t.localScale;
+        toLocal_ = t.worldToLocalMatrix();
+        toLocalValid_ = true;
+    }
+    return toLocal_.MultiplyPoint3x4(scenePosition);
+}
 
 void VectorGrid::AddGridForce(Vector3 curPosition, Vector3 prePosition, float force, float radius, Color color,
                               bool hasColor) {

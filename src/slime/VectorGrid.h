@@ -110,4 +110,8 @@ private:
     Vector3 ToLocal(Vector3 scenePosition) const;
 
     VectorGridData data_;
+    mutable bool toLocalValid_ = false;
+    mutable Vector3 cachedPosition_, cachedScale_;
+    mutable Quaternion cachedRotation_;
+    mutable Matrix4x4 toLocal_;
 };

@@ -224,11 +224,20 @@ TEST_F(PushTest, PaintUnderTheFingersCentreCannotRunAway) {
 }
 
 TEST_F(PushTest, ScenePositionsAreTakenIntoTheGridsFrame) {
-    rig.gridObject->transform->localPosition = {10, -4, 0};
     VectorGridPoint p = P(4, 8);
-    const Vector3 c = p.m_Position() + Vector3(10, -4, 0);
+    grid->AddGridForce({5, 5, 0}, {5, 5, 0}, -1.f, 0.01f, Color::white(), false);  // placement remembered
+    for (Vector3 at : {Vector3(10, -4, 0), Vector3(-3, 2, 0)}) {
+        rig.gridObject->transform->localPosition = at;  // the grid moved: the old placement is stale
+        p.m_Acceleration({});
+        const Vector3 c = p.m_Position() + at;
+        grid->AddGridForce(c, c, -1.f, 0.01f, Color::white(), false);
+        EXPECT_FLOAT_EQ(p.m_Acceleration().z, 0.01f) << at.x;
+    }
+    rig.gridObject->transform->localScale = {2, 2, 1};  // scaled: the reach is in the grid's units
+    p.m_Acceleration({});
+    const Vector3 c = Vector3(-3, 2, 0) + p.m_Position() * 2.f + Vector3(0.15f, 0, 0);  // 0.075 local away
     grid->AddGridForce(c, c, -1.f, 0.01f, Color::white(), false);
-    EXPECT_FLOAT_EQ(p.m_Acceleration().z, 0.01f);
+    EXPECT_FLOAT_EQ(p.m_Acceleration().z, 0.01f - 0.075f * 0.075f);
 }
 
 TEST_F(PushTest, AddGridColorReachesByRadiusAndWeighsLinearly) {
