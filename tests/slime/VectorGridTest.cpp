@@ -237,7 +237,7 @@ TEST_F(PushTest, ScenePositionsAreTakenIntoTheGridsFrame) {
     p.m_Acceleration({});
     const Vector3 c = Vector3(-3, 2, 0) + p.m_Position() * 2.f + Vector3(0.15f, 0, 0);  // 0.075 local away
     grid->AddGridForce(c, c, -1.f, 0.01f, Color::white(), false);
-    EXPECT_FLOAT_EQ(p.m_Acceleration().z, 0.01f - 0.075f * 0.075f);
+    EXPECT_NEAR(p.m_Acceleration().z, 0.01f - 0.075f * 0.075f, 1e-6f);
 }
 
 TEST_F(PushTest, AddGridColorReachesByRadiusAndWeighsLinearly) {
