@@ -50,16 +50,21 @@ TEST_F(MainMenuTest, SplashBarFillsAtItsSpeedAndStopsAtExactlyOne) {
     }
 }
 
-TEST_F(MainMenuTest, BreakOnlyOnceTheHubWroteItsKeyAlsoInANewProcess) {
+TEST_F(MainMenuTest, BreakOnlyOnceThePlayerWentHomeFromTheHubAlsoInANewProcess) {
     AgreeToPolicy();
     Enter("MainMenu");
     EXPECT_FALSE(BreakShowing());  // first run: no "MainMenuAd" yet
-    PlayerPrefs::SetInt(PrefKeys::MainMenuAd, 1);  // what the hub's Home button stores
-    Restart();
-    Enter("MainMenu");
+    Enter("ModeSelection");
+    TestDriver::RunFrames(30);
+    ASSERT_TRUE(TestDriver::TapObject("HomeButton"));
+    TestDriver::RunFrames(10 * 60 + 1);
+    ASSERT_EQ(ActiveScene(), "MainMenu");
     EXPECT_TRUE(BreakShowing());
     TestDriver::RunFrames(3 * 60);
     EXPECT_FALSE(BreakShowing());
+    Restart();
+    Enter("MainMenu");
+    EXPECT_TRUE(BreakShowing());
 }
 
 TEST_F(MainMenuTest, PlayLeavesThroughTheTenSecondTransition) {
@@ -78,7 +83,7 @@ TEST_F(MainMenuTest, PlayLeavesThroughTheTenSecondTransition) {
     TestDriver::RunFrames(2 * 60 - 1);
     EXPECT_EQ(ActiveScene(), "MainMenu");
     TestDriver::RunFrames(1);
-    EXPECT_NE(ActiveScene(), "MainMenu");  // the hub (or its stand-in) after 10 s
+    EXPECT_EQ(ActiveScene(), "ModeSelection");  // the hub, after 10 s
 }
 
 TEST_F(MainMenuTest, ShowsTheStoredBalanceAndOpensPopups) {
