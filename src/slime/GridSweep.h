@@ -120,23 +120,33 @@ template <class V> void Sweep(GridSweepArgs& g) {
     T mn[3], mx[3];
     for (int k = 0; k < 3; ++k) mn[k] = V::set(INFINITY), mx[k] = V::set(-INFINITY);
 
+    // The Right and Up pulls of the springs owned by o..o+W-1, into the ring.
+    auto ownPulls = [&](int o) GLOOP_SWEEP_LAMBDA {
+        const Lanes<V> p{V::load(g.px + o), V::load(g.py + o), V::load(g.pz + o)};
+        const Lanes<V> v{V::load(g.vx + o), V::load(g.vy + o), V::load(g.vz + o)};
+        auto neighbour = [&](int offset, const GridSweepArgs::Slot& s, float* fx, float* fy, float* fz) GLOOP_SWEEP_LAMBDA {
+            const int q = o + offset;
+            Lanes<V> f = Pull<V>({V::sub(p.x, V::load(g.px + q)), V::sub(p.y, V::load(g.py + q)),
+                                  V::sub(p.z, V::load(g.pz + q))},
+                                 {V::sub(V::load(g.vx + q), v.x), V::sub(V::load(g.vy + q), v.y),
+                                  V::sub(V::load(g.vz + q), v.z)},
+                                 Param<V>(s.rest, s.uniform, s.uRest, o), Param<V>(s.stiffness, s.uniform, s.uStiffness, o),
+                                 Param<V>(s.damping, s.uniform, s.uDamping, o), V::byteMask(s.active + o));
+            ringWrite(fx, o, f.x), ringWrite(fy, o, f.y), ringWrite(fz, o, f.z);
+        };
+        neighbour(h, right, rings[0], rings[1], rings[2]);
+        neighbour(1, up, rings[3], rings[4], rings[5]);
+    };
+    // The pulls run one group ahead of the points they are finished for, so the two halves of an
+    // iteration do not wait on each other (the points of group j are done before any spring that
+    // reads them: those belong to owners up to j + W - 1).
+    if (g.gateOpen) ownPulls(0);
     for (int j = 0; j < n; j += W) {
+        if (g.gateOpen && j + W < n) ownPulls(j + W);
         const Lanes<V> p{V::load(g.px + j), V::load(g.py + j), V::load(g.pz + j)};
         const Lanes<V> v{V::load(g.vx + j), V::load(g.vy + j), V::load(g.vz + j)};
         Lanes<V> a{V::load(g.ax + j), V::load(g.ay + j), V::load(g.az + j)};
         if (g.gateOpen) {
-            auto neighbour = [&](int offset, const GridSweepArgs::Slot& s, float* fx, float* fy, float* fz) GLOOP_SWEEP_LAMBDA {
-                const int q = j + offset;
-                Lanes<V> f = Pull<V>({V::sub(p.x, V::load(g.px + q)), V::sub(p.y, V::load(g.py + q)),
-                                      V::sub(p.z, V::load(g.pz + q))},
-                                     {V::sub(V::load(g.vx + q), v.x), V::sub(V::load(g.vy + q), v.y),
-                                      V::sub(V::load(g.vz + q), v.z)},
-                                     Param<V>(s.rest, s.uniform, s.uRest, j), Param<V>(s.stiffness, s.uniform, s.uStiffness, j),
-                                     Param<V>(s.damping, s.uniform, s.uDamping, j), V::byteMask(s.active + j));
-                ringWrite(fx, j, f.x), ringWrite(fy, j, f.y), ringWrite(fz, j, f.z);
-            };
-            neighbour(h, right, rings[0], rings[1], rings[2]);
-            neighbour(1, up, rings[3], rings[4], rings[5]);
             const T inv = g.uniformPoints ? V::set(g.uInverseMass) : V::load(g.inverseMass + j);
             const Lanes<V> fa =
                 Pull<V>({V::sub(V::load(g.ox + j), p.x), V::sub(V::load(g.oy + j), p.y), V::sub(V::load(g.oz + j), p.z)},
