@@ -484,8 +484,9 @@ TEST_F(PlayerPrefsTest, KilledWriterNeverLosesAFlushedValue) {
         // on a busy machine (slow fsyncs) the kills still land between later flushes, not only
         // during the first write.
         int firstFlushed = -1;
-        if (round % 2 == 1)
+        if (round % 2 == 1) {
             ASSERT_EQ(read(pipeFds[0], &firstFlushed, sizeof firstFlushed), static_cast<ssize_t>(sizeof firstFlushed));
+        }
         usleep(static_cast<useconds_t>(sleepMicros(rng)));
         kill(child, SIGKILL);
         int status = 0;
