@@ -97,7 +97,10 @@ template <class V> GLOOP_SWEEP_INLINE typename V::T Param(const float* a, bool u
     return uniform ? V::set(u) : V::load(a + j);
 }
 
-template <class V> void Sweep(GridSweepArgs& g) {
+template <class V> void Sweep(GridSweepArgs& args) {
+    // A private copy: stores through the float arrays cannot touch it, so its pointers and numbers
+    // stay in registers instead of being read again after every store.
+    GridSweepArgs g = args;
     using T = typename V::T;
     constexpr int W = V::width;
     const int n = g.n, h = g.height, ringLen = g.ringMask + 1;
@@ -211,8 +214,8 @@ template <class V> void Sweep(GridSweepArgs& g) {
         l[k] = *std::min_element(lo8, lo8 + W);
         u[k] = *std::max_element(hi8, hi8 + W);
     }
-    g.lo = {l[0], l[1], l[2]};
-    g.hi = {u[0], u[1], u[2]};
+    args.lo = {l[0], l[1], l[2]};
+    args.hi = {u[0], u[1], u[2]};
 }
 
 }  // namespace gridsweep
@@ -241,7 +244,8 @@ GLOOP_SWEEP_INLINE void Paint(float* target, __m128 color, float w) {
     _mm_storeu_ps(target, _mm_or_ps(_mm_and_ps(rgb, v), _mm_andnot_ps(rgb, t)));
 }
 
-template <class V> void ForceRun(GridForceArgs& a, int begin, int end) {
+template <class V> void ForceRun(const GridForceArgs& args, int begin, int end) {
+    const GridForceArgs a = args;  // a private copy, as in Sweep
     using T = typename V::T;
     constexpr int W = V::width;
     const T cx = V::set(a.c.x), cy = V::set(a.c.y), r = V::set(a.radius);

@@ -18,6 +18,11 @@
 
 namespace gridsweep {
 namespace {
+// Lanes 0-3 take point 2p's value, lanes 4-7 point 2p+1's (for two colours in one vector).
+GLOOP_SWEEP_INLINE __m256i PairIndex(int p) {
+    return _mm256_add_epi32(_mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1), _mm256_set1_epi32(2 * p));
+}
+
 struct Avx2 {
     using T = __m256;
     static constexpr int width = 8;
@@ -76,10 +81,9 @@ struct Avx2 {
             const int pair = (hits >> (2 * p)) & 3;
             if (!pair) continue;
             // rgb of each hit point of the pair
-            const __m256i keep = _mm256_setr_epi32(pair & 1 ? -1 : 0, pair & 1 ? -1 : 0, pair & 1 ? -1 : 0, 0,
-                                                   pair & 2 ? -1 : 0, pair & 2 ? -1 : 0, pair & 2 ? -1 : 0, 0);
-            const T wv = _mm256_permutevar8x32_ps(w, _mm256_setr_epi32(2 * p, 2 * p, 2 * p, 2 * p, 2 * p + 1, 2 * p + 1,
-                                                                        2 * p + 1, 2 * p + 1));
+            const __m256i keep = _mm256_cmpgt_epi32(
+                _mm256_and_si256(_mm256_set1_epi32(pair), _mm256_setr_epi32(1, 1, 1, 0, 2, 2, 2, 0)), _mm256_setzero_si256());
+            const T wv = _mm256_permutevar8x32_ps(w, PairIndex(p));
             float* at = target + 8 * p;
             const T t = _mm256_loadu_ps(at);
             T v = _mm256_add_ps(t, _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(col, t), wv), seven));
@@ -96,8 +100,7 @@ struct Avx2 {
                                  : _mm256_setzero_ps();
         const T t = _mm256_set1_ps(Mathf::Clamp01(g.speed)), tenth = _mm256_set1_ps(0.1f);
         for (int p = 0; p < 4; ++p) {
-            const T m = _mm256_permutevar8x32_ps(drift, _mm256_setr_epi32(2 * p, 2 * p, 2 * p, 2 * p, 2 * p + 1, 2 * p + 1,
-                                                                           2 * p + 1, 2 * p + 1));
+            const T m = _mm256_permutevar8x32_ps(drift, PairIndex(p));
             float* target = &g.targetColor[j + 2 * p].r;
             T tc = _mm256_loadu_ps(target);
             if (_mm256_movemask_ps(m)) {
@@ -124,7 +127,7 @@ struct Avx2 {
 }  // namespace
 
 void SweepAvx2(GridSweepArgs& args) { Sweep<Avx2>(args); }
-void ForceRunAvx2(GridForceArgs& args, int begin, int end) { ForceRun<Avx2>(args, begin, end); }
+void ForceRunAvx2(const GridForceArgs& args, int begin, int end) { ForceRun<Avx2>(args, begin, end); }
 }  // namespace gridsweep
 #pragma GCC pop_options
 

@@ -16,7 +16,7 @@
 #define GLOOP_GRID_AVX2 1
 namespace gridsweep {
 void SweepAvx2(GridSweepArgs& args);
-void ForceRunAvx2(GridForceArgs& args, int begin, int end);
+void ForceRunAvx2(const GridForceArgs& args, int begin, int end);
 bool HaveAvx2();
 }  // namespace gridsweep
 #endif
