@@ -4,12 +4,14 @@
 // one array per spring field. Point [x, y] sits at index x * height + y, so the Up neighbour is the
 // next element and the Right neighbour is `height` elements on.
 //
-// The frame (Frame) runs over whole arrays four points at a time (SSE) when every spring has the
-// grid's own shape (slot 0 to the next column, slot 1 to the next row, slot 2 anchored to itself).
-// They give bit for bit the results of running the point and spring operations one by one in grid
-// order: every acceleration receives its spring pulls in the same order (left neighbour's Right
-// spring, lower neighbour's Up spring, then its own three slots). A spring rewired elsewhere through
-// the handle classes switches the grid to the one-by-one path.
+// The frame (Frame) is one sweep over the arrays, eight points at a time with AVX2 or four with
+// SSE (GridSweep.h), when every spring has the grid's own shape (slot 0 to the next column, slot 1
+// to the next row, slot 2 anchored to itself). It gives bit for bit the results of running the
+// spring pass and the point pass one point at a time in grid order: every acceleration receives its
+// spring pulls in the same order (left neighbour's Right spring, lower neighbour's Up spring, then
+// its own three slots), and both forms turn a vector v of length L into a direction as
+// v * (1 / L), one division and three products. A spring rewired elsewhere through the handle
+// classes switches the grid to the one-at-a-time form.
 //
 // Pushes visit only the columns that can be reached: the grid keeps the bounding box of each
 // column's points (refreshed lazily after the points move) and skips the columns whose box is
