@@ -51,6 +51,9 @@ std::shared_ptr<Material> ResMgr::GetMaterial(const std::string& name) {
 Prefab ResMgr::GetTemplate(const std::string& name) {
     auto it = Templates().find(kTemplateFolder + name);
     if (it != Templates().end()) return it->second;
+    // The simulator screens' decoration piece: a sprite object that takes its picture from the
+    // "effect" texture it is placed with.
+    if (name == "Effect") return SpriteDecoration(nullptr);
     Missing(kTemplateFolder + name);
     return nullptr;
 }
@@ -79,12 +82,17 @@ Prefab ResMgr::SpriteDecoration(std::shared_ptr<Sprite> sprite) {
         r->sprite = sprite;
         r->sortingOrder = kDecorationSortingOrder;
         r->material->name = "Decoration";
-        Vector2 size = r->size();
-        const float longer = std::max(size.x, size.y);
-        const float scale = longer > 0 ? kDecorationSize / longer : 1.f;
-        o->transform->localScale = {scale, scale, scale};
+        FitDecoration(*o);
         return o;
     };
+}
+
+void ResMgr::FitDecoration(GameObject& decoration) {
+    auto* r = decoration.GetComponent<SpriteRenderer>();
+    const Vector2 size = r ? r->size() : Vector2{};
+    const float longer = std::max(size.x, size.y);
+    const float scale = longer > 0 ? kDecorationSize / longer : 1.f;
+    decoration.transform->localScale = {scale, scale, scale};
 }
 
 void ResMgr::RegisterTemplate(const std::string& path, Prefab prefab) { Templates()[path] = std::move(prefab); }

@@ -43,4 +43,6 @@ public:
 
     // The template a decoration sprite becomes: a sprite object with its own tintable material.
     static Prefab SpriteDecoration(std::shared_ptr<Sprite> sprite);
+    // Scales a sprite decoration so its longer side is kDecorationSize.
+    static void FitDecoration(GameObject& decoration);
 };

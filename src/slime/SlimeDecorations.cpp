@@ -6,6 +6,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "slime/Global.h"
+#include "slime/ResMgr.h"
 #include "slime/VectorGrid.h"
 
 void SlimeDecorations::RemoveHolder() {
@@ -61,6 +62,9 @@ void SlimeDecorations::Decorate(GameObject* copy, const Request& request, int ti
     }
     if (request.texture) {
         r->material->mainTexture = request.texture;
-        if (auto* s = dynamic_cast<SpriteRenderer*>(r)) s->sprite = Sprite::Create(request.texture, request.texture->name);
+        if (auto* s = dynamic_cast<SpriteRenderer*>(r)) {
+            s->sprite = Sprite::Create(request.texture, request.texture->name);
+            if (s->gameObject == copy) ResMgr::FitDecoration(*copy);
+        }
     }
 }

@@ -191,6 +191,20 @@ TEST_F(SlimeDecorationsTest, TexturesAndMaterialsGoOnTheSlimesOwnMaterial) {
     EXPECT_EQ(r->material->name, "Glossy");
 }
 
+TEST_F(SlimeDecorationsTest, SetEffectScattersThirtyPiecesOfTheNumberedEffectTexture) {
+    grid->SetEffect(2, true);
+    Transform* holder = Holder()->transform;
+    ASSERT_GT(holder->childCount(), 20);
+    EXPECT_LE(holder->childCount(), 30);
+    auto* r = holder->GetChild(0)->gameObject->GetComponent<SpriteRenderer>();
+    ASSERT_NE(r->sprite, nullptr);
+    EXPECT_EQ(r->sprite->texture->name, "effect2");
+    EXPECT_TRUE(r->material->HasColor("_TintColor"));
+    EXPECT_NEAR(std::max(r->size().x, r->size().y) * holder->GetChild(0)->localScale.x, ResMgr::kDecorationSize, 1e-4f);
+    grid->SetEffect(-1, true);
+    EXPECT_EQ(Holder(), nullptr);
+}
+
 TEST_F(SlimeDecorationsTest, PointerLeavingTheGridEndsClassicPlayAndOnlyClassicFillsTheBar) {
     SlimeDataManager::ClassicGamePlay = true;
     grid->OnMouseExit();
