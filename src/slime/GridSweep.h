@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/Math.h"
 
@@ -230,6 +231,8 @@ struct GridForceArgs {
     float force, radius, timeNow;
     Color color;
     bool hasColor;
+    const std::pair<int, int>* runs;  // [begin, end) index ranges to visit
+    int runCount;
 };
 
 namespace gridsweep {
@@ -244,7 +247,7 @@ GLOOP_SWEEP_INLINE void Paint(float* target, __m128 color, float w) {
     _mm_storeu_ps(target, _mm_or_ps(_mm_and_ps(rgb, v), _mm_andnot_ps(rgb, t)));
 }
 
-template <class V> void ForceRun(const GridForceArgs& args, int begin, int end) {
+template <class V> void ForceRuns(const GridForceArgs& args) {
     const GridForceArgs a = args;  // a private copy, as in Sweep
     using T = typename V::T;
     constexpr int W = V::width;
@@ -255,6 +258,8 @@ template <class V> void ForceRun(const GridForceArgs& args, int begin, int end) 
     const T two = V::set(2.f), tiny = V::set(1e-5f), one = V::set(1.f);
     const T f = V::set(a.force), soft = V::set(0.6f), now = V::set(a.timeNow);
     const __m128 color = _mm_loadu_ps(&a.color.r);
+    for (int run = 0; run < a.runCount; ++run) {
+    const int begin = a.runs[run].first, end = a.runs[run].second;
     for (int i = begin; i < end; i += W) {
         const T dx = V::sub(cx, V::load(a.px + i)), dy = V::sub(cy, V::load(a.py + i));
         const T d2 = V::add(V::mul(dx, dx), V::mul(dy, dy));
@@ -285,6 +290,7 @@ template <class V> void ForceRun(const GridForceArgs& args, int begin, int end) 
         V::storeAligned(wl, w);
         for (int k = 0; k < W; ++k)
             if (hits & (1 << k)) Paint(&a.targetColor[i + k].r, color, wl[k]);
+    }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/Math.h"
 
@@ -127,7 +128,7 @@ struct Avx2 {
 }  // namespace
 
 void SweepAvx2(GridSweepArgs& args) { Sweep<Avx2>(args); }
-void ForceRunAvx2(const GridForceArgs& args, int begin, int end) { ForceRun<Avx2>(args, begin, end); }
+void ForceRunsAvx2(const GridForceArgs& args) { ForceRuns<Avx2>(args); }
 }  // namespace gridsweep
 #pragma GCC pop_options
 

@@ -16,7 +16,7 @@
 #define GLOOP_GRID_AVX2 1
 namespace gridsweep {
 void SweepAvx2(GridSweepArgs& args);
-void ForceRunAvx2(const GridForceArgs& args, int begin, int end);
+void ForceRunsAvx2(const GridForceArgs& args);
 bool HaveAvx2();
 }  // namespace gridsweep
 #endif
@@ -434,20 +434,16 @@ void VectorGridData::AddGridForce(Vector3 c, Vector3 q, float force, float radiu
 #if GLOOP_GRID_SSE
     GridForceArgs a{px.data(), py.data(), pz.data(), inverseMass.data(), ax.data(), ay.data(), az.data(),
                     damping.data(), lastForceTime.data(), targetColor.data(), c, q, force, radius, timeNow, col,
-                    hasColor};
+                    hasColor, nullptr, 0};
+    // The reachable columns first, then one pass over all of them.
+    runs_.clear();
+    ForEachReachableRun(c, radius, [&](int begin, int end) { runs_.push_back({begin, end}); });
+    a.runs = runs_.data(), a.runCount = static_cast<int>(runs_.size());
 #if GLOOP_GRID_AVX2
     static const bool avx2 = gridsweep::HaveAvx2();
-    const bool wide = avx2 && s_Avx2;
-#else
-    const bool wide = false;
+    if (avx2 && s_Avx2) return gridsweep::ForceRunsAvx2(a);
 #endif
-    ForEachReachableRun(c, radius, [&](int begin, int end) {
-#if GLOOP_GRID_AVX2
-        if (wide) return gridsweep::ForceRunAvx2(a, begin, end);
-#endif
-        (void)wide;
-        gridsweep::ForceRun<gridsweep::Sse>(a, begin, end);
-    });
+    gridsweep::ForceRuns<gridsweep::Sse>(a);
 #else
     ForEachReachableRun(c, radius, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) ForceOnPoint(i, c, q, force, radius, col, hasColor, timeNow);

@@ -18,6 +18,7 @@
 // already too far away; the skip test is exact, so the same points are reached as by a full scan.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -126,4 +127,5 @@ private:
     bool boundsDirty_ = true;
     std::vector<float> colMinX_, colMaxX_, colMinY_, colMaxY_;
     std::vector<int> decorated_;
+    std::vector<std::pair<int, int>> runs_;  // a push's reachable columns (kept to reuse the room)
 };
