@@ -67,7 +67,8 @@ reference::Grid MakeReference(int w, int h) {
 struct Fingers {
     Vector3 prev[2];
     bool down = false;
-    template <class Push> void Step(int f, int w, int h, Push&& push) {
+    template <class Push>
+    void Step(int f, int w, int h, Push&& push) {
         for (int i = 0; i < 2; ++i) {
             Vector3 c = script::Finger(i, f, w, h, kScale);
             push(c, down ? prev[i] : c);
@@ -96,8 +97,8 @@ void GameFrame(VectorGrid& g, Fingers& fingers, int f, bool alwaysPressed) {
     if (SlimeController::m_fUpDelay > 0) SlimeController::m_fUpDelay -= Time::fixedDeltaTime;
 }
 
-void ReferenceFrame(reference::Grid& r, Fingers& fingers, int f, int w, int h, bool alwaysPressed, bool& bDown,
-                    float& upDelay) {
+void ReferenceFrame(reference::Grid& r, Fingers& fingers, int f, int w, int h, bool alwaysPressed,
+                    bool& bDown, float& upDelay) {
     const int phase = f % script::kCycle;
     const bool pressed = alwaysPressed || phase < script::kPressedFrames;
     const float now = static_cast<float>(f) / 60.f;
@@ -142,7 +143,8 @@ float CrossCheck(int w, int h) {
             if (std::isnan(a.x + a.y + a.z + b.x + b.y + b.z)) worst = INFINITY;
         }
     if (deepest < 0.05f) {  // the script must really dent the slime
-        std::fprintf(stderr, "cross-check %dx%d: the script left the slime almost flat (%g)\n", w, h, deepest);
+        std::fprintf(stderr, "cross-check %dx%d: the script left the slime almost flat (%g)\n", w, h,
+                     deepest);
         worst = INFINITY;
     }
     Engine::Shutdown();
@@ -218,7 +220,8 @@ constexpr size_t kReadPerPoint = 116, kWritePerPoint = 100;
 
 void BM_CopyFloor(benchmark::State& state) {
     const size_t n = static_cast<size_t>(state.range(0) * state.range(1));
-    std::vector<uint64_t> src((n * kReadPerPoint + 7) / 8, 0x0101010101010101ull), dst((n * kWritePerPoint + 7) / 8);
+    std::vector<uint64_t> src((n * kReadPerPoint + 7) / 8, 0x0101010101010101ull),
+        dst((n * kWritePerPoint + 7) / 8);
     const size_t copied = dst.size();
     for (auto _ : state) {
         std::memcpy(dst.data(), src.data(), copied * 8);
@@ -271,7 +274,7 @@ BENCHMARK(BM_AddGridForce)->Apply(Sizes);
 
 // Keeps every run's time and prints the ratios the speed goals are stated in.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
@@ -292,14 +295,16 @@ public:
                 return it == medians_.end() ? NAN : it->second;
             };
             const double frame = get("BM_GridFrame");
-            std::printf("%-10s %12.2f %12.2f %12.2f %12.3f %12.3f\n", size, frame, get("BM_GridFrameReference") / frame,
-                        frame / get("BM_CopyFloor"), get("BM_GridFrameAtRest") / frame, get("BM_AddGridForce"));
+            std::printf("%-10s %12.2f %12.2f %12.2f %12.3f %12.3f\n", size, frame,
+                        get("BM_GridFrameReference") / frame, frame / get("BM_CopyFloor"),
+                        get("BM_GridFrameAtRest") / frame, get("BM_AddGridForce"));
         }
-        std::printf("(reference x: how many times faster than one object per point; floor x: times the\n"
-                    " copy floor; rest/moving: a frozen slime's frame over a moving one's; push: one finger)\n");
+        std::printf(
+            "(reference x: how many times faster than one object per point; floor x: times the\n"
+            " copy floor; rest/moving: a frozen slime's frame over a moving one's; push: one finger)\n");
     }
 
-private:
+  private:
     std::map<std::string, double> medians_;
 };
 
@@ -309,7 +314,8 @@ int main(int argc, char** argv) {
     Log::SetVerbose(false);
     for (auto [w, h] : {std::pair{30, 30}, std::pair{55, 95}, std::pair{200, 200}}) {
         const float worst = CrossCheck(w, h);
-        std::fprintf(stderr, "cross-check %dx%d: largest position difference after 600 frames %g\n", w, h, worst);
+        std::fprintf(stderr, "cross-check %dx%d: largest position difference after 600 frames %g\n", w, h,
+                     worst);
         if (!(worst <= 1e-5f)) {
             std::fprintf(stderr, "the grid and the reference disagree\n");
             return 1;

@@ -60,7 +60,8 @@ void Point::UpdatePositionAndColor(bool revert, float delay, float speed, float 
         m_Velocity *= m_Damping;
         m_Damping = m_DefaultDamping;
     }
-    if (revert && (timeNow - m_LastForceTime) > delay) m_TargetColor = Color::Lerp(m_TargetColor, m_InitialColor, speed);
+    if (revert && (timeNow - m_LastForceTime) > delay)
+        m_TargetColor = Color::Lerp(m_TargetColor, m_InitialColor, speed);
     m_Color = m_Color + (m_TargetColor - m_Color) * 0.1f;
 }
 
@@ -87,8 +88,10 @@ Grid::Grid(const Settings& s) : s_(s) {
             } else if (x % s.looseInterval == 0 || y % s.looseInterval == 0) {
                 p.ConnectTo(&p, Spring::OriginalPosition, s.looseStiffness, s.looseDamping, s.restScalar);
             }
-            if (x > 0) At(x - 1, y).ConnectTo(&p, Spring::Right, s.springStiffness, s.springDamping, s.restScalar);
-            if (y > 0) At(x, y - 1).ConnectTo(&p, Spring::Up, s.springStiffness, s.springDamping, s.restScalar);
+            if (x > 0)
+                At(x - 1, y).ConnectTo(&p, Spring::Right, s.springStiffness, s.springDamping, s.restScalar);
+            if (y > 0)
+                At(x, y - 1).ConnectTo(&p, Spring::Up, s.springStiffness, s.springDamping, s.restScalar);
         }
     vertices_.resize(points_.size());
     colors_.resize(points_.size());
@@ -96,10 +99,12 @@ Grid::Grid(const Settings& s) : s_(s) {
     mesh.colors = colors_;
 }
 
-void Grid::AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor, float timeNow) {
+void Grid::AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor,
+                        float timeNow) {
     for (auto& pp : points_) {
         Point& p = *pp;
-        float d2 = (c.x - p.m_Position.x) * (c.x - p.m_Position.x) + (c.y - p.m_Position.y) * (c.y - p.m_Position.y);
+        float d2 =
+            (c.x - p.m_Position.x) * (c.x - p.m_Position.x) + (c.y - p.m_Position.y) * (c.y - p.m_Position.y);
         if (!(d2 < radius)) continue;
         float w = radius - d2;
         Vector3 dir{q.x - c.x, q.y - c.y, -w};
@@ -120,7 +125,8 @@ void Grid::AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color c
 
 void Grid::Frame(bool gateOpen, float timeNow) {
     for (auto& p : points_) p->UpdateSprings(gateOpen);
-    for (auto& p : points_) p->UpdatePositionAndColor(s_.colorRevert, s_.revertDelay, s_.revertSpeed, timeNow);
+    for (auto& p : points_)
+        p->UpdatePositionAndColor(s_.colorRevert, s_.revertDelay, s_.revertSpeed, timeNow);
     for (size_t i = 0; i < points_.size(); ++i) {
         vertices_[i] = points_[i]->m_Position;
         colors_[i] = points_[i]->m_Color;

@@ -54,18 +54,19 @@ struct Settings {
 };
 
 class Grid {
-public:
+  public:
     explicit Grid(const Settings& s);
     Point& At(int x, int y) { return *points_[static_cast<size_t>(x * s_.height + y)]; }
     int count() const { return static_cast<int>(points_.size()); }
 
-    void AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor, float timeNow);
+    void AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor,
+                      float timeNow);
     // Spring pass, point pass, mesh update.
     void Frame(bool gateOpen, float timeNow);
 
     Mesh mesh;
 
-private:
+  private:
     Settings s_;
     std::vector<std::unique_ptr<Point>> points_;
     std::vector<Vector3> vertices_;

@@ -55,7 +55,8 @@ struct GridSweepArgs {
 
 namespace gridsweep {
 
-template <class V> struct Lanes {
+template <class V>
+struct Lanes {
     typename V::T x, y, z;
 };
 
@@ -94,11 +95,13 @@ GLOOP_SWEEP_INLINE void EaseColour(GridSweepArgs& g, int i, __m128 tenth, __m128
     _mm_storeu_ps(&g.colors[i].r, cc);
 }
 
-template <class V> GLOOP_SWEEP_INLINE typename V::T Param(const float* a, bool uniform, float u, int j) {
+template <class V>
+GLOOP_SWEEP_INLINE typename V::T Param(const float* a, bool uniform, float u, int j) {
     return uniform ? V::set(u) : V::load(a + j);
 }
 
-template <class V> void Sweep(GridSweepArgs& args) {
+template <class V>
+void Sweep(GridSweepArgs& args) {
     // A private copy: stores through the float arrays cannot touch it, so its pointers and numbers
     // stay in registers instead of being read again after every store.
     GridSweepArgs g = args;
@@ -112,7 +115,8 @@ template <class V> void Sweep(GridSweepArgs& args) {
         for (int o = -h - W; o < 0; ++o) r[o & g.ringMask] = 0.f;
         for (int k = 0; k < W; ++k) r[ringLen + k] = r[k];
     }
-    auto ringRead = [&](const float* r, int owner) GLOOP_SWEEP_LAMBDA { return V::load(r + (owner & g.ringMask)); };
+    auto ringRead = [&](const float* r, int owner)
+                        GLOOP_SWEEP_LAMBDA { return V::load(r + (owner & g.ringMask)); };
     auto ringWrite = [&](float* r, int owner, T v) GLOOP_SWEEP_LAMBDA {
         const int at = owner & g.ringMask;
         V::store(r + at, v);
@@ -128,13 +132,15 @@ template <class V> void Sweep(GridSweepArgs& args) {
     auto ownPulls = [&](int o) GLOOP_SWEEP_LAMBDA {
         const Lanes<V> p{V::load(g.px + o), V::load(g.py + o), V::load(g.pz + o)};
         const Lanes<V> v{V::load(g.vx + o), V::load(g.vy + o), V::load(g.vz + o)};
-        auto neighbour = [&](int offset, const GridSweepArgs::Slot& s, float* fx, float* fy, float* fz) GLOOP_SWEEP_LAMBDA {
+        auto neighbour = [&](int offset, const GridSweepArgs::Slot& s, float* fx, float* fy,
+                             float* fz) GLOOP_SWEEP_LAMBDA {
             const int q = o + offset;
             Lanes<V> f = Pull<V>({V::sub(p.x, V::load(g.px + q)), V::sub(p.y, V::load(g.py + q)),
                                   V::sub(p.z, V::load(g.pz + q))},
                                  {V::sub(V::load(g.vx + q), v.x), V::sub(V::load(g.vy + q), v.y),
                                   V::sub(V::load(g.vz + q), v.z)},
-                                 Param<V>(s.rest, s.uniform, s.uRest, o), Param<V>(s.stiffness, s.uniform, s.uStiffness, o),
+                                 Param<V>(s.rest, s.uniform, s.uRest, o),
+                                 Param<V>(s.stiffness, s.uniform, s.uStiffness, o),
                                  Param<V>(s.damping, s.uniform, s.uDamping, o), V::byteMask(s.active + o));
             ringWrite(fx, o, f.x), ringWrite(fy, o, f.y), ringWrite(fz, o, f.z);
         };
@@ -152,11 +158,12 @@ template <class V> void Sweep(GridSweepArgs& args) {
         Lanes<V> a{V::load(g.ax + j), V::load(g.ay + j), V::load(g.az + j)};
         if (g.gateOpen) {
             const T inv = g.uniformPoints ? V::set(g.uInverseMass) : V::load(g.inverseMass + j);
-            const Lanes<V> fa =
-                Pull<V>({V::sub(V::load(g.ox + j), p.x), V::sub(V::load(g.oy + j), p.y), V::sub(V::load(g.oz + j), p.z)},
-                        v, Param<V>(anchor.rest, anchor.uniform, anchor.uRest, j),
-                        Param<V>(anchor.stiffness, anchor.uniform, anchor.uStiffness, j),
-                        Param<V>(anchor.damping, anchor.uniform, anchor.uDamping, j), V::byteMask(anchor.active + j));
+            const Lanes<V> fa = Pull<V>({V::sub(V::load(g.ox + j), p.x), V::sub(V::load(g.oy + j), p.y),
+                                         V::sub(V::load(g.oz + j), p.z)},
+                                        v, Param<V>(anchor.rest, anchor.uniform, anchor.uRest, j),
+                                        Param<V>(anchor.stiffness, anchor.uniform, anchor.uStiffness, j),
+                                        Param<V>(anchor.damping, anchor.uniform, anchor.uDamping, j),
+                                        V::byteMask(anchor.active + j));
             T* acc[3] = {&a.x, &a.y, &a.z};
             const T own[3] = {fa.x, fa.y, fa.z};
             for (int k = 0; k < 3; ++k) {
@@ -247,7 +254,8 @@ GLOOP_SWEEP_INLINE void Paint(float* target, __m128 color, float w) {
     _mm_storeu_ps(target, _mm_or_ps(_mm_and_ps(rgb, v), _mm_andnot_ps(rgb, t)));
 }
 
-template <class V> void ForceRuns(const GridForceArgs& args) {
+template <class V>
+void ForceRuns(const GridForceArgs& args) {
     const GridForceArgs a = args;  // a private copy, as in Sweep
     using T = typename V::T;
     constexpr int W = V::width;
@@ -259,38 +267,38 @@ template <class V> void ForceRuns(const GridForceArgs& args) {
     const T f = V::set(a.force), soft = V::set(0.6f), now = V::set(a.timeNow);
     const __m128 color = _mm_loadu_ps(&a.color.r);
     for (int run = 0; run < a.runCount; ++run) {
-    const int begin = a.runs[run].first, end = a.runs[run].second;
-    for (int i = begin; i < end; i += W) {
-        const T dx = V::sub(cx, V::load(a.px + i)), dy = V::sub(cy, V::load(a.py + i));
-        const T d2 = V::add(V::mul(dx, dx), V::mul(dy, dy));
-        // Lanes past the run belong to points another run (or none) handles.
-        const T hit = V::and_(V::lt(d2, r), V::lanesBelow(end - i));
-        const int hits = V::bits(hit);
-        if (hits == 0) continue;
-        const T w = V::sub(r, d2);
-        const T deep = V::gt(V::abs(V::load(a.pz + i)), two);
-        const T dirZ = V::andnot(deep, V::neg(w));
-        const T m = V::sqrt(V::add(dirXY, V::mul(dirZ, dirZ)));
-        const T invM = V::and_(V::gt(m, tiny), V::div(one, m));  // a vector this short has no direction
-        const T inv = V::load(a.inverseMass + i);
-        auto push = [&](T dir, float* acc) GLOOP_SWEEP_LAMBDA {
-            const T add = V::mul(V::mul(V::mul(V::mul(dir, invM), w), f), inv);
-            const T old = V::load(acc);
-            V::store(acc, V::select(hit, V::add(old, add), old));
-        };
-        push(dirX, a.ax + i);
-        push(dirY, a.ay + i);
-        push(dirZ, a.az + i);
-        const T d = V::load(a.damping + i);
-        V::store(a.damping + i, V::select(hit, V::mul(d, soft), d));
-        V::store(a.lastForceTime + i, V::select(hit, now, V::load(a.lastForceTime + i)));
-        if (!a.hasColor) continue;
-        if (V::paintGroup(&a.targetColor[i].r, a.color, hits, w)) continue;
-        alignas(32) float wl[W];
-        V::storeAligned(wl, w);
-        for (int k = 0; k < W; ++k)
-            if (hits & (1 << k)) Paint(&a.targetColor[i + k].r, color, wl[k]);
-    }
+        const int begin = a.runs[run].first, end = a.runs[run].second;
+        for (int i = begin; i < end; i += W) {
+            const T dx = V::sub(cx, V::load(a.px + i)), dy = V::sub(cy, V::load(a.py + i));
+            const T d2 = V::add(V::mul(dx, dx), V::mul(dy, dy));
+            // Lanes past the run belong to points another run (or none) handles.
+            const T hit = V::and_(V::lt(d2, r), V::lanesBelow(end - i));
+            const int hits = V::bits(hit);
+            if (hits == 0) continue;
+            const T w = V::sub(r, d2);
+            const T deep = V::gt(V::abs(V::load(a.pz + i)), two);
+            const T dirZ = V::andnot(deep, V::neg(w));
+            const T m = V::sqrt(V::add(dirXY, V::mul(dirZ, dirZ)));
+            const T invM = V::and_(V::gt(m, tiny), V::div(one, m));  // a vector this short has no direction
+            const T inv = V::load(a.inverseMass + i);
+            auto push = [&](T dir, float* acc) GLOOP_SWEEP_LAMBDA {
+                const T add = V::mul(V::mul(V::mul(V::mul(dir, invM), w), f), inv);
+                const T old = V::load(acc);
+                V::store(acc, V::select(hit, V::add(old, add), old));
+            };
+            push(dirX, a.ax + i);
+            push(dirY, a.ay + i);
+            push(dirZ, a.az + i);
+            const T d = V::load(a.damping + i);
+            V::store(a.damping + i, V::select(hit, V::mul(d, soft), d));
+            V::store(a.lastForceTime + i, V::select(hit, now, V::load(a.lastForceTime + i)));
+            if (!a.hasColor) continue;
+            if (V::paintGroup(&a.targetColor[i].r, a.color, hits, w)) continue;
+            alignas(32) float wl[W];
+            V::storeAligned(wl, w);
+            for (int k = 0; k < W; ++k)
+                if (hits & (1 << k)) Paint(&a.targetColor[i + k].r, color, wl[k]);
+        }
     }
 }
 

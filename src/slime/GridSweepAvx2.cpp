@@ -58,7 +58,8 @@ struct Avx2 {
     static GLOOP_SWEEP_INLINE T neg(T a) { return _mm256_xor_ps(a, _mm256_set1_ps(-0.f)); }
     static GLOOP_SWEEP_INLINE int bits(T m) { return _mm256_movemask_ps(m); }
     static GLOOP_SWEEP_INLINE T lanesBelow(int count) {
-        return _mm256_cmp_ps(_mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0), _mm256_set1_ps(static_cast<float>(count)), _CMP_LT_OQ);
+        return _mm256_cmp_ps(_mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0), _mm256_set1_ps(static_cast<float>(count)),
+                             _CMP_LT_OQ);
     }
     // Eight points' x, y, z into x0 y0 z0 x1 ..., four at a time as in the four-lane sweep.
     static GLOOP_SWEEP_INLINE bool writeVertices(float* out, T x, T y, T z) {
@@ -83,7 +84,8 @@ struct Avx2 {
             if (!pair) continue;
             // rgb of each hit point of the pair
             const __m256i keep = _mm256_cmpgt_epi32(
-                _mm256_and_si256(_mm256_set1_epi32(pair), _mm256_setr_epi32(1, 1, 1, 0, 2, 2, 2, 0)), _mm256_setzero_si256());
+                _mm256_and_si256(_mm256_set1_epi32(pair), _mm256_setr_epi32(1, 1, 1, 0, 2, 2, 2, 0)),
+                _mm256_setzero_si256());
             const T wv = _mm256_permutevar8x32_ps(w, PairIndex(p));
             float* at = target + 8 * p;
             const T t = _mm256_loadu_ps(at);
@@ -96,7 +98,8 @@ struct Avx2 {
     // The colours of points j..j+7, two points (eight channels) per vector, with the same steps as
     // EaseColour; the drift test is made for all eight points at once.
     static GLOOP_SWEEP_INLINE bool easeColours(GridSweepArgs& g, int j) {
-        const T drift = g.revert ? _mm256_cmp_ps(_mm256_sub_ps(_mm256_set1_ps(g.timeNow), _mm256_loadu_ps(g.lastForceTime + j)),
+        const T drift = g.revert ? _mm256_cmp_ps(_mm256_sub_ps(_mm256_set1_ps(g.timeNow),
+                                                               _mm256_loadu_ps(g.lastForceTime + j)),
                                                  _mm256_set1_ps(g.delay), _CMP_GT_OQ)
                                  : _mm256_setzero_ps();
         const T t = _mm256_set1_ps(Mathf::Clamp01(g.speed)), tenth = _mm256_set1_ps(0.1f);
@@ -105,7 +108,8 @@ struct Avx2 {
             float* target = &g.targetColor[j + 2 * p].r;
             T tc = _mm256_loadu_ps(target);
             if (_mm256_movemask_ps(m)) {
-                const T back = _mm256_add_ps(tc, _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(&g.initialColor[j + 2 * p].r), tc), t));
+                const T back = _mm256_add_ps(
+                    tc, _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(&g.initialColor[j + 2 * p].r), tc), t));
                 tc = _mm256_blendv_ps(tc, back, m);
                 _mm256_storeu_ps(target, tc);
             }
@@ -127,12 +131,18 @@ struct Avx2 {
 };
 }  // namespace
 
-void SweepAvx2(GridSweepArgs& args) { Sweep<Avx2>(args); }
-void ForceRunsAvx2(const GridForceArgs& args) { ForceRuns<Avx2>(args); }
+void SweepAvx2(GridSweepArgs& args) {
+    Sweep<Avx2>(args);
+}
+void ForceRunsAvx2(const GridForceArgs& args) {
+    ForceRuns<Avx2>(args);
+}
 }  // namespace gridsweep
 #pragma GCC pop_options
 
 namespace gridsweep {
-bool HaveAvx2() { return __builtin_cpu_supports("avx2"); }
+bool HaveAvx2() {
+    return __builtin_cpu_supports("avx2");
+}
 }  // namespace gridsweep
 #endif

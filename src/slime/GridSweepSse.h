@@ -27,7 +27,9 @@ struct Sse {
     static GLOOP_SWEEP_INLINE T andnot(T a, T b) { return _mm_andnot_ps(a, b); }  // ~a & b
     static GLOOP_SWEEP_INLINE T gt(T a, T b) { return _mm_cmpgt_ps(a, b); }
     static GLOOP_SWEEP_INLINE T lt(T a, T b) { return _mm_cmplt_ps(a, b); }
-    static GLOOP_SWEEP_INLINE T select(T m, T a, T b) { return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, b)); }
+    static GLOOP_SWEEP_INLINE T select(T m, T a, T b) {
+        return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, b));
+    }
     static GLOOP_SWEEP_INLINE bool none(T m) { return _mm_movemask_ps(m) == 0; }
     static GLOOP_SWEEP_INLINE __m128i bytes(const uint8_t* b) {
         int32_t four;
@@ -55,7 +57,8 @@ struct Sse {
     static GLOOP_SWEEP_INLINE bool writeVertices(float* out, T x, T y, T z) {
         T w = _mm_setzero_ps();
         _MM_TRANSPOSE4_PS(x, y, z, w);
-        _mm_storeu_ps(out, x), _mm_storeu_ps(out + 3, y), _mm_storeu_ps(out + 6, z), _mm_storeu_ps(out + 9, w);
+        _mm_storeu_ps(out, x), _mm_storeu_ps(out + 3, y), _mm_storeu_ps(out + 6, z),
+            _mm_storeu_ps(out + 9, w);
         return true;
     }
     // Paint goes point by point.

@@ -18,7 +18,9 @@ std::map<std::string, std::function<std::shared_ptr<Material>()>>& Materials() {
     static std::map<std::string, std::function<std::shared_ptr<Material>()>> m;
     return m;
 }
-void Missing(const std::string& path) { Log::WarnOnce("ResMgr." + path, "ResMgr: no resource '" + path + "'"); }
+void Missing(const std::string& path) {
+    Log::WarnOnce("ResMgr." + path, "ResMgr: no resource '" + path + "'");
+}
 }  // namespace
 
 std::shared_ptr<Sprite> ResMgr::GetSprite(const std::string& name) {
@@ -95,7 +97,9 @@ void ResMgr::FitDecoration(GameObject& decoration) {
     decoration.transform->localScale = {scale, scale, scale};
 }
 
-void ResMgr::RegisterTemplate(const std::string& path, Prefab prefab) { Templates()[path] = std::move(prefab); }
+void ResMgr::RegisterTemplate(const std::string& path, Prefab prefab) {
+    Templates()[path] = std::move(prefab);
+}
 
 void ResMgr::RegisterMaterial(const std::string& name, std::function<std::shared_ptr<Material>()> make) {
     Materials()[name] = std::move(make);

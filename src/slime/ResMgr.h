@@ -17,7 +17,7 @@
 #include "platform/render/Texture.h"
 
 class ResMgr {
-public:
+  public:
     static inline const std::string kTemplateFolder = "Prefabs/";
     static inline const std::string kDecorationFolder = "Prefabs/Decoration/";
     // World size of a decoration's longer side, in the slime's units.

@@ -47,7 +47,8 @@ SlimeBody SlimeBodyPrefab(const std::function<void(SlimeController&)>& modes, Ve
     b.controller->m_VectorGrid = b.grid;
     // Classic play switches the collider on while a finger is down.
     auto* box = b.gridObject->AddComponent<BoxCollider2D>();
-    const bool bowl = b.controller->MySlimeMode || b.controller->QuestSlimeMode || b.controller->GuessSlimeGameplay;
+    const bool bowl =
+        b.controller->MySlimeMode || b.controller->QuestSlimeMode || b.controller->GuessSlimeGameplay;
     box->size = bowl ? Vector2{30.f, 30.f} * kSlimeGridScale : Vector2{55.f, 95.f} * kSlimeGridScale;
     box->SetEnabled(false);
     return b;

@@ -104,7 +104,8 @@ void SlimeController::Drag() {
             if (grid) grid->AddGridForce(pos, At(m_prePos, i), force, m_ForceRadius, m_color, true);
             SlimeDataManager::SlimeTouchWorking_GuessMode = SlimeDataManager::SlimeTouchWorking_CreateMode =
                 SlimeDataManager::SlimeTouchWorking_QuestMode = true;
-            if (QuestChallengesData::SlimeVibration && (SlimePainterGameplay || SlimeMyImage || ClassicSlimePlay))
+            if (QuestChallengesData::SlimeVibration &&
+                (SlimePainterGameplay || SlimeMyImage || ClassicSlimePlay))
                 StartVibration();
             if (AudioSource* a = m_audio.get()) {
                 if (!SlimeDataManager::EnableSlimeSound && !a->isPlaying()) a->Play();
@@ -128,7 +129,8 @@ bool SlimeController::SlimePosition(Vector2 screen, Vector3& out) const {
     const Camera* cam = Camera::main();
     const VectorGrid* grid = m_VectorGrid.get();
     if (!cam || !grid) {
-        Log::WarnOnce("SlimeController.camera", "SlimeController: no main camera or grid to map touches onto");
+        Log::WarnOnce("SlimeController.camera",
+                      "SlimeController: no main camera or grid to map touches onto");
         return false;
     }
     const float gridZ = grid->transform->position().z;

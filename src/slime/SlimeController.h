@@ -20,7 +20,7 @@ class AudioSource;
 class VectorGrid;
 
 class SlimeController : public Component {
-public:
+  public:
     enum class UI_STATE { MAIN = 0, SIMULATOR = 1, CREATE = 2, ASMR = 3, SOUND = 4, DIALOG = 5 };
 
     // A press that started on the slime is held: the springs act.
@@ -38,15 +38,15 @@ public:
     Ref<VectorGrid> m_VectorGrid;      // found at start-up: the grid on "VectorGrid"
     Color m_color{1, 1, 1, 0};         // the touch colour every push paints
     bool m_bSound = false;
-    float m_fReadyDelay = 10.f;        // settling time given to the gate at release
-    bool m_bSlimeEnable = false;       // the current press started on the slime
+    float m_fReadyDelay = 10.f;   // settling time given to the gate at release
+    bool m_bSlimeEnable = false;  // the current press started on the slime
     UI_STATE m_state = UI_STATE::MAIN;
     Ref<GameObject> m_uiMain, m_uiSimulator, m_uiCreate, m_uiASMR, m_uiSound;
     Ref<GameObject> m_uiRate;
-    Ref<AudioSource> m_audio;          // the squish source on this object, found at start
-    std::vector<Vector3> m_prePos;     // last slime position of each finger, by touch index
-    float m_localCenterY = 0.f;        // bowl centre height on the making screen (1329-pixel units)
-    bool classicMode = false;          // classic progress bar and collider handling
+    Ref<AudioSource> m_audio;       // the squish source on this object, found at start
+    std::vector<Vector3> m_prePos;  // last slime position of each finger, by touch index
+    float m_localCenterY = 0.f;     // bowl centre height on the making screen (1329-pixel units)
+    bool classicMode = false;       // classic progress bar and collider handling
     bool MySlimeMode = false;
     bool QuestSlimeMode = false;
     bool _SlimeMakingPlayMode = false;
@@ -55,8 +55,8 @@ public:
     bool SlimePainterGameplay = false;
     bool GuessSlimeGameplay = false;
     bool SlimeMyImage = false;
-    bool onetime = false;              // a vibration sequence is running
-    float interval = 0.5f;             // seconds of each wait in the vibration sequence
+    bool onetime = false;   // a vibration sequence is running
+    float interval = 0.5f;  // seconds of each wait in the vibration sequence
 
     // ---- engine callbacks ----
     void Awake() override;
@@ -88,7 +88,7 @@ public:
     // The pointer lies within 286 units of the bowl centre, on a screen normalised to 1329 high.
     bool isInCircle() const;
 
-private:
+  private:
     void TouchStep();
     void Press();
     void Release();

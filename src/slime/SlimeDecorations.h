@@ -12,7 +12,7 @@
 class VectorGrid;
 
 class SlimeDecorations {
-public:
+  public:
     static inline const std::string kHolderName = "Effect";
 
     struct Request {
@@ -29,7 +29,7 @@ public:
     // Destroys the holder found by name (at the end of the frame), if any.
     static void RemoveHolder();
 
-private:
+  private:
     static GameObject* MakeHolder(VectorGrid& grid);
     static void Decorate(GameObject* copy, const Request& request, int tintIndex);
 };

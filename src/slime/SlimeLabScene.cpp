@@ -20,22 +20,23 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> kTextures = {"Classic1", "Classic7", "Classic3", "Classic12", "Classic9", "Classic15"};
+constexpr std::array<const char*, 6> kTextures = {"Classic1",  "Classic7", "Classic3",
+                                                  "Classic12", "Classic9", "Classic15"};
 constexpr std::array<const char*, 6> kDecorations = {"Strawberry", "Bee", "Sun", "Bunny", "Eye", ""};
 constexpr std::array<const char*, 5> kColours = {"#FFFFFF", "#FF6FB5", "#45B6F8", "#B08ECC", "#F0FF00"};
 
 // Dresses the slime once it is built and steps through the looks when its buttons are pressed.
 class SlimeLab : public Component {
-public:
+  public:
     Ref<VectorGrid> grid;
     Ref<SlimeController> controller;
     Ref<Text> caption;
 
-    void Start() override {
-        Apply();
-    }
+    void Start() override { Apply(); }
     void NextTexture() { texture_ = (texture_ + 1) % static_cast<int>(kTextures.size()), Apply(); }
-    void NextDecoration() { decoration_ = (decoration_ + 1) % static_cast<int>(kDecorations.size()), Apply(); }
+    void NextDecoration() {
+        decoration_ = (decoration_ + 1) % static_cast<int>(kDecorations.size()), Apply();
+    }
     void NextColour() {
         colour_ = (colour_ + 1) % static_cast<int>(kColours.size());
         Color c;
@@ -44,7 +45,7 @@ public:
         Caption();
     }
 
-private:
+  private:
     void Apply() {
         grid->ChangeTexture(kTextures[static_cast<size_t>(texture_)]);
         const std::string deco = kDecorations[static_cast<size_t>(decoration_)];
@@ -57,15 +58,17 @@ private:
     void Caption() {
         if (Text* t = caption.get()) {
             const std::string deco = kDecorations[static_cast<size_t>(decoration_)];
-            t->text = std::string(kTextures[static_cast<size_t>(texture_)]) + "  \xC2\xB7  " + (deco.empty() ? "plain" : deco) +
-                      "  \xC2\xB7  paint " + kColours[static_cast<size_t>(colour_)];
+            t->text = std::string(kTextures[static_cast<size_t>(texture_)]) + "  \xC2\xB7  " +
+                      (deco.empty() ? "plain" : deco) + "  \xC2\xB7  paint " +
+                      kColours[static_cast<size_t>(colour_)];
         }
     }
     int texture_ = 0, decoration_ = 0, colour_ = 0;
 };
 
 Button* LabButton(Transform* parent, const char* name, const char* label, const char* sprite, float x) {
-    Button* b = UIFactory::CreateButton(name, parent, {x, -560.f}, {220.f, 84.f}, Resources::LoadSprite(sprite));
+    Button* b =
+        UIFactory::CreateButton(name, parent, {x, -560.f}, {220.f, 84.f}, Resources::LoadSprite(sprite));
     Text* t = UIFactory::CreateText("Label", b->transform, {}, {220.f, 84.f}, label, 34.f);
     t->alignment = TextAnchor::MiddleCenter;
     t->color = Color(0.35f, 0.16f, 0.33f, 1.f);
@@ -91,13 +94,18 @@ void BuildSlimeLabScene() {
     auto* lab = labObject->AddComponent<SlimeLab>();
     lab->grid = body.grid;
     lab->controller = body.controller;
-    Text* caption = UIFactory::CreateText("Caption", canvas->transform, {0.f, 600.f}, {700.f, 60.f}, "", 30.f);
+    Text* caption =
+        UIFactory::CreateText("Caption", canvas->transform, {0.f, 600.f}, {700.f, 60.f}, "", 30.f);
     caption->alignment = TextAnchor::MiddleCenter;
     caption->color = Color(0.35f, 0.16f, 0.33f, 0.9f);
     caption->raycastTarget = false;
     lab->caption = caption;
     Ref<SlimeLab> labRef = lab;
-    LabButton(canvas->transform, "TextureButton", "Texture", "PillPink", -240.f)->onClick.AddListener([labRef] { labRef->NextTexture(); });
-    LabButton(canvas->transform, "DecorationButton", "Decor", "PillMint", 0.f)->onClick.AddListener([labRef] { labRef->NextDecoration(); });
-    LabButton(canvas->transform, "ColourButton", "Colour", "PillYellow", 240.f)->onClick.AddListener([labRef] { labRef->NextColour(); });
+    LabButton(canvas->transform, "TextureButton", "Texture", "PillPink", -240.f)
+        ->onClick.AddListener([labRef] { labRef->NextTexture(); });
+    LabButton(canvas->transform, "DecorationButton", "Decor", "PillMint", 0.f)->onClick.AddListener([labRef] {
+        labRef->NextDecoration();
+    });
+    LabButton(canvas->transform, "ColourButton", "Colour", "PillYellow", 240.f)
+        ->onClick.AddListener([labRef] { labRef->NextColour(); });
 }

@@ -62,7 +62,8 @@ void SlimeRenderer::Render(const Camera& camera) {
         const Vector3 nrm = normals_[i];
         const Vector3 toLight = (light - p).normalized(), toEye = (eye - p).normalized();
         const float diffuse = std::max(Vector3::Dot(nrm, toLight), 0.f) / flat;
-        const float shade = std::clamp(ambient + (1.f - ambient) * (1.f + (diffuse - 1.f) * shadeStrength), 0.25f, 1.15f);
+        const float shade =
+            std::clamp(ambient + (1.f - ambient) * (1.f + (diffuse - 1.f) * shadeStrength), 0.25f, 1.15f);
         Color c = (hasColors ? mesh.colors[i] : Color::white()) * multiply;
         c = {c.r * shade, c.g * shade, c.b * shade, c.a};
         const Vector2 uv = hasUv ? Vector2{mesh.uv[i].x, 1.f - mesh.uv[i].y} : Vector2{};
@@ -74,6 +75,7 @@ void SlimeRenderer::Render(const Camera& camera) {
         gloss_[i] = {screen_[i], Color{g, g, g, 1.f}, uv};
     }
     const int vc = static_cast<int>(n), ic = static_cast<int>(mesh.triangles.size() / 3 * 3);
-    Graphics::DrawTriangles(material->mainTexture.get(), base_.data(), vc, mesh.triangles.data(), ic, BlendMode::Alpha);
+    Graphics::DrawTriangles(material->mainTexture.get(), base_.data(), vc, mesh.triangles.data(), ic,
+                            BlendMode::Alpha);
     Graphics::DrawTriangles(nullptr, gloss_.data(), vc, mesh.triangles.data(), ic, BlendMode::Additive);
 }

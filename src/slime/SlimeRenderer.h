@@ -13,23 +13,23 @@
 class VectorGrid;
 
 class SlimeRenderer : public Cloneable<SlimeRenderer, Renderer> {
-public:
+  public:
     // Positions of the key light and the eye, in half-sizes of the slime from its centre (x right,
     // y up, z towards the viewer is negative).
     Vector3 lightPosition{-1.1f, 1.3f, -2.2f};
     Vector3 eyePosition{0.f, 0.f, -2.5f};
-    float ambient = 0.62f;       // share of the flat brightness that no slope takes away
-    float shadeStrength = 1.25f; // how strongly slopes brighten or darken
-    float specular = 0.28f;      // strength of the highlight pass
-    float shininess = 70.f;      // highlight tightness
-    float sheen = 0.04f;         // broad soft gloss added everywhere the surface faces the light
+    float ambient = 0.62f;        // share of the flat brightness that no slope takes away
+    float shadeStrength = 1.25f;  // how strongly slopes brighten or darken
+    float specular = 0.28f;       // strength of the highlight pass
+    float shininess = 70.f;       // highlight tightness
+    float sheen = 0.04f;          // broad soft gloss added everywhere the surface faces the light
     // How far a point's depth bends its normal: the grid's dents are deep, so the shading is
     // computed on a flattened copy of the surface to keep the slopes soft.
     float depthScale = 0.35f;
 
     void Render(const Camera& camera) override;
 
-private:
+  private:
     void ComputeNormals(const VectorGrid& grid);
     void Project(const Camera& camera, const std::vector<Vector3>& vertices);
 

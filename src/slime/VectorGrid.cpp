@@ -22,12 +22,15 @@ void VectorGrid::Start() {
     InitGrid();
 }
 
-void VectorGrid::LateUpdate() { Step(); }
+void VectorGrid::LateUpdate() {
+    Step();
+}
 
 void VectorGrid::Step() {
     if (data_.width() != m_GridWidth || data_.height() != m_GridHeight) InitGrid();
     const bool gate = SlimeController::SpringGateOpen();
-    if (m_RenderMode == RenderMode::Plane && m_Mesh && m_Mesh->vertices.size() == static_cast<size_t>(data_.count())) {
+    if (m_RenderMode == RenderMode::Plane && m_Mesh &&
+        m_Mesh->vertices.size() == static_cast<size_t>(data_.count())) {
         // Springs, points and the mesh's vertices and colours in one sweep.
         Vector3 lo, hi;
         data_.Frame(gate, m_ColorRevertEnabled, m_ColorRevertDelay, m_ColorRevertSpeed, Time::time,
@@ -57,8 +60,9 @@ void VectorGrid::InitGrid() {
 void VectorGrid::CopyModeSwitches() {
     SlimeController* c = _SlimeController ? _SlimeController->GetComponent<SlimeController>() : nullptr;
     if (!c) {
-        Log::WarnOnce("VectorGrid.controller." + gameObject->name,
-                      "VectorGrid '" + gameObject->name + "': no SlimeController, building a screen-sized grid");
+        Log::WarnOnce(
+            "VectorGrid.controller." + gameObject->name,
+            "VectorGrid '" + gameObject->name + "': no SlimeController, building a screen-sized grid");
         _MySlimeMode = _QuestMode = _GuessSlimeMode = _SlimePaintMode = _ClassicMode = _QuestMenu =
             _SlimeMyImageMode = false;
         return;
@@ -82,7 +86,8 @@ void VectorGrid::ChooseSize() {
     }
     // The texture coordinates divide by width - 1 and height - 1: a thinner grid cannot be drawn.
     if (m_GridWidth < 2 || m_GridHeight < 2) {
-        Log::WarnOnce("VectorGrid.size", "VectorGrid: a grid needs at least 2 x 2 points; using 2 for the short side");
+        Log::WarnOnce("VectorGrid.size",
+                      "VectorGrid: a grid needs at least 2 x 2 points; using 2 for the short side");
         m_GridWidth = std::max(m_GridWidth, 2);
         m_GridHeight = std::max(m_GridHeight, 2);
     }
@@ -96,8 +101,8 @@ void VectorGrid::BuildPoints() {
         for (int y = 0; y < h; ++y) {
             const bool thick = x % m_ThickLineSpacingX == 0 || y % m_ThickLineSpacingY == 0;
             VectorGridPoint p = m_VectorGridPoints(x, y);
-            p.Init({s * x - s * w * 0.5f, s * y - s * h * 0.5f, 0.f}, m_VectorGridPointMass, m_VelocityDamping,
-                   thick ? m_ThickLineSpawnColor : m_ThinLineSpawnColor);
+            p.Init({s * x - s * w * 0.5f, s * y - s * h * 0.5f, 0.f}, m_VectorGridPointMass,
+                   m_VelocityDamping, thick ? m_ThickLineSpawnColor : m_ThinLineSpawnColor);
             // Shown white at first; the colour then eases towards the start colour.
             p.m_Color(Color::white());
         }
@@ -124,8 +129,10 @@ void VectorGrid::InitSprings() {
             } else if (x % m_LooseSpringInterval == 0 || y % m_LooseSpringInterval == 0) {
                 p.ConnectTo(p, Type::OriginalPosition, m_LooseSpringStiffness, m_LooseSpringDamping, r);
             }
-            if (x > 0) m_VectorGridPoints(x - 1, y).ConnectTo(p, Type::Right, m_SpringStiffness, m_SpringDamping, r);
-            if (y > 0) m_VectorGridPoints(x, y - 1).ConnectTo(p, Type::Up, m_SpringStiffness, m_SpringDamping, r);
+            if (x > 0)
+                m_VectorGridPoints(x - 1, y).ConnectTo(p, Type::Right, m_SpringStiffness, m_SpringDamping, r);
+            if (y > 0)
+                m_VectorGridPoints(x, y - 1).ConnectTo(p, Type::Up, m_SpringStiffness, m_SpringDamping, r);
         }
 }
 
@@ -211,10 +218,11 @@ Vector3 VectorGrid::ToLocal(Vector3 scenePosition) const {
     return toLocal_.MultiplyPoint3x4(scenePosition);
 }
 
-void VectorGrid::AddGridForce(Vector3 curPosition, Vector3 prePosition, float force, float radius, Color color,
-                              bool hasColor) {
+void VectorGrid::AddGridForce(Vector3 curPosition, Vector3 prePosition, float force, float radius,
+                              Color color, bool hasColor) {
     if (data_.empty()) return;
-    data_.AddGridForce(ToLocal(curPosition), ToLocal(prePosition), force, radius, color, hasColor, Time::time);
+    data_.AddGridForce(ToLocal(curPosition), ToLocal(prePosition), force, radius, color, hasColor,
+                       Time::time);
 }
 
 void VectorGrid::AddGridColor(Vector3 worldPosition, float /*force*/, float radius, Color color) {
@@ -227,8 +235,8 @@ void VectorGrid::Reset(Color color) {
     const float s = m_GridScale;
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < h; ++y)
-            m_VectorGridPoints(x, y).Init({s * x - s * w * 0.5f, s * y - s * h * 0.5f, 0.f}, m_VectorGridPointMass,
-                                          m_VelocityDamping, color);
+            m_VectorGridPoints(x, y).Init({s * x - s * w * 0.5f, s * y - s * h * 0.5f, 0.f},
+                                          m_VectorGridPointMass, m_VelocityDamping, color);
 }
 
 // ---- pointer over the grid's collider (classic play) ----
@@ -240,7 +248,9 @@ void VectorGrid::OnMouseOver() {
     if (c) c->ProgressBarLoading();
 }
 
-void VectorGrid::OnMouseExit() { SlimeDataManager::ClassicGamePlay = false; }
+void VectorGrid::OnMouseExit() {
+    SlimeDataManager::ClassicGamePlay = false;
+}
 
 // ---- surface ----
 
@@ -253,7 +263,9 @@ void VectorGrid::SetTexture(std::shared_ptr<Texture> tex) {
     if (auto m = SlimeMaterial()) m->mainTexture = std::move(tex);
 }
 
-void VectorGrid::ChangeTexture(const std::string& strTexture) { SetTexture(ResMgr::GetTexture(strTexture)); }
+void VectorGrid::ChangeTexture(const std::string& strTexture) {
+    SetTexture(ResMgr::GetTexture(strTexture));
+}
 
 void VectorGrid::ChangeMaterial(const std::string& strMaterial) {
     Renderer* r = m_meshRenderer.get();

@@ -22,7 +22,7 @@
 #include "slime/VectorGridPoint.h"
 
 class VectorGrid : public Component {
-public:
+  public:
     enum class RenderMode { Grid = 0, Plane = 1 };
 
     // ---- scene-set fields (defaults of a new component) ----
@@ -100,7 +100,7 @@ public:
     // The slime's material (the renderer's own instance), or nullptr without a renderer.
     std::shared_ptr<Material> SlimeMaterial() const;
 
-private:
+  private:
     void CopyModeSwitches();
     void ChooseSize();
     void BuildPoints();

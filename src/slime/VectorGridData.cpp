@@ -36,12 +36,16 @@ constexpr float kMinVelocity = 0.000001f;
 // processor's arithmetic slows down many times. The passes treat them as 0 instead (values below
 // 1e-38 are invisible anyway) and restore the caller's float mode afterwards.
 class FlushSubnormals {
-public:
+  public:
 #if GLOOP_GRID_SSE
-    FlushSubnormals() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | 0x8040u); }  // FTZ | DAZ
-    ~FlushSubnormals() { _mm_setcsr(saved_); }
+    FlushSubnormals() : saved_(_mm_getcsr()) {
+        _mm_setcsr(saved_ | 0x8040u);
+    }  // FTZ | DAZ
+    ~FlushSubnormals() {
+        _mm_setcsr(saved_);
+    }
 
-private:
+  private:
     unsigned saved_;
 #endif
 };
@@ -74,7 +78,8 @@ GLOOP_INLINE __m128 UnclampedMask(const uint8_t* clamped) {
 }
 #endif
 
-inline Vector3 Load(const std::vector<float>& x, const std::vector<float>& y, const std::vector<float>& z, int i) {
+inline Vector3 Load(const std::vector<float>& x, const std::vector<float>& y, const std::vector<float>& z,
+                    int i) {
     return {x[i], y[i], z[i]};
 }
 inline void Store(std::vector<float>& x, std::vector<float>& y, std::vector<float>& z, int i, Vector3 v) {
@@ -170,7 +175,8 @@ void VectorGridData::UpdateSpring(int owner, int slot, bool gateOpen) {
     const Vector3 delta = (anchor ? Load(ox, oy, oz, a) : Load(px, py, pz, a)) - pb;
     const float rest = s.rest[owner];
     if (delta.sqrMagnitude() <= rest * rest) return;  // springs only pull
-    const float length = VectorGridSpring::SqrtFast(delta.x * delta.x + delta.y * delta.y + delta.z * delta.z);
+    const float length =
+        VectorGridSpring::SqrtFast(delta.x * delta.x + delta.y * delta.y + delta.z * delta.z);
     // delta / length, as one division and three products (the frame sweep's form)
     const Vector3 direction = length > 0 ? delta * (1.f / length) : Vector3{};
     const Vector3 stretch = direction * (length - rest);
@@ -213,7 +219,8 @@ void VectorGridData::SetPosition(int i, Vector3 p) {
 }
 
 void VectorGridData::SetEffect(int i, Ref<GameObject> decoration) {
-    const bool had = static_cast<bool>(effect[i].get()) || std::find(decorated_.begin(), decorated_.end(), i) != decorated_.end();
+    const bool had = static_cast<bool>(effect[i].get()) ||
+                     std::find(decorated_.begin(), decorated_.end(), i) != decorated_.end();
     effect[i] = decoration;
     if (decoration && !had) decorated_.push_back(i);
     if (!decoration) decorated_.erase(std::remove(decorated_.begin(), decorated_.end(), i), decorated_.end());
@@ -243,8 +250,8 @@ void VectorGridData::PointPass(bool revert, float delay, float speed, float time
     for (int i = 0; i < n; ++i) UpdatePoint(i, revert, delay, speed, timeNow);
 }
 
-void VectorGridData::Frame(bool gateOpen, bool revert, float delay, float speed, float timeNow, Vector3* vertices,
-                           Color* colors, Vector3& lo, Vector3& hi) {
+void VectorGridData::Frame(bool gateOpen, bool revert, float delay, float speed, float timeNow,
+                           Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi) {
     if (empty()) {
         lo = hi = Vector3{};
         return;
@@ -279,8 +286,9 @@ void VectorGridData::FusedFrame(bool gateOpen, bool revert, float delay, float s
     g.color = color.data(), g.targetColor = targetColor.data(), g.initialColor = initialColor.data();
     for (int s = 0; s < kSlots; ++s) {
         const SpringSlot& slot = springs[s];
-        g.slot[s] = {slot.active.data(), slot.rest.data(), slot.stiffness.data(), slot.damping.data(),
-                     slotUniform_[s].uniform, slotUniform_[s].rest, slotUniform_[s].stiffness, slotUniform_[s].damping};
+        g.slot[s] = {slot.active.data(),        slot.rest.data(),        slot.stiffness.data(),
+                     slot.damping.data(),       slotUniform_[s].uniform, slotUniform_[s].rest,
+                     slotUniform_[s].stiffness, slotUniform_[s].damping};
     }
     g.uniformPoints = pointsUniform_, g.uInverseMass = uInverseMass_, g.uDefaultDamping = uDefaultDamping_;
     g.n = count(), g.height = height_;
@@ -315,7 +323,8 @@ void VectorGridData::RefreshUniforms() {
             if (first) {
                 u.rest = slot.rest[i], u.stiffness = slot.stiffness[i], u.damping = slot.damping[i];
                 first = false;
-            } else if (slot.rest[i] != u.rest || slot.stiffness[i] != u.stiffness || slot.damping[i] != u.damping) {
+            } else if (slot.rest[i] != u.rest || slot.stiffness[i] != u.stiffness ||
+                       slot.damping[i] != u.damping) {
                 u.uniform = false;
             }
         }
@@ -342,7 +351,8 @@ Vector3 VectorGridData::SurfaceNormal(int i) const {
     for (int x = vx0; x <= vx0 + 1; ++x)
         for (int y = vy0; y <= vy0 + 1; ++y) {
             if (x < 1 || y < 1 || x >= width_ || y >= height_) continue;
-            const int tri[2][3][2] = {{{x - 1, y - 1}, {x - 1, y}, {x, y}}, {{x, y}, {x, y - 1}, {x - 1, y - 1}}};
+            const int tri[2][3][2] = {{{x - 1, y - 1}, {x - 1, y}, {x, y}},
+                                      {{x, y}, {x, y - 1}, {x - 1, y - 1}}};
             for (const auto& t : tri) {
                 bool touches = false;
                 for (const auto& v : t) touches |= v[0] == vx0 && v[1] == vy0;
@@ -417,7 +427,8 @@ inline float BoxDistanceSquared(Vector3 c, float minX, float maxX, float minY, f
 
 // Calls run(begin, end) for each column that may hold points nearer than sqrt(reachSquared) to c
 // in the grid plane.
-template <class F> void VectorGridData::ForEachReachableRun(Vector3 c, float reachSquared, F&& run) {
+template <class F>
+void VectorGridData::ForEachReachableRun(Vector3 c, float reachSquared, F&& run) {
     if (boundsDirty_) RefreshChunkBounds();
     for (int x = 0; x < width_; ++x)
         if (BoxDistanceSquared(c, colMinX_[x], colMaxX_[x], colMinY_[x], colMaxY_[x]) < reachSquared)
@@ -432,9 +443,25 @@ void VectorGridData::AddGridForce(Vector3 c, Vector3 q, float force, float radiu
         return;
     }
 #if GLOOP_GRID_SSE
-    GridForceArgs a{px.data(), py.data(), pz.data(), inverseMass.data(), ax.data(), ay.data(), az.data(),
-                    damping.data(), lastForceTime.data(), targetColor.data(), c, q, force, radius, timeNow, col,
-                    hasColor, nullptr, 0};
+    GridForceArgs a{px.data(),
+                    py.data(),
+                    pz.data(),
+                    inverseMass.data(),
+                    ax.data(),
+                    ay.data(),
+                    az.data(),
+                    damping.data(),
+                    lastForceTime.data(),
+                    targetColor.data(),
+                    c,
+                    q,
+                    force,
+                    radius,
+                    timeNow,
+                    col,
+                    hasColor,
+                    nullptr,
+                    0};
     // The reachable columns first, then one pass over all of them.
     runs_.clear();
     ForEachReachableRun(c, radius, [&](int begin, int end) { runs_.push_back({begin, end}); });

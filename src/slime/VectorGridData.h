@@ -26,7 +26,7 @@
 #include "platform/core/Ref.h"
 
 class VectorGridData {
-public:
+  public:
     // Per-slot spring fields. p1/p2 are point indexes, -1 for "no end".
     struct SpringSlot {
         std::vector<int32_t> p1, p2;
@@ -59,7 +59,8 @@ public:
     void ClearSpring(int owner, int slot) { SetSpring(owner, slot, -1, -1, slot, 0, 0, 0); }
     // One spring's pull, exactly as the frame pass computes it.
     void UpdateSpring(int owner, int slot, bool gateOpen);
-    void UpdatePoint(int i, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow);
+    void UpdatePoint(int i, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed,
+                     float timeNow);
     void SetPosition(int i, Vector3 p);
     // Code that writes spring numbers or inverse masses / default dampings straight into the arrays
     // says so here (the handles do it themselves), so the sweep stops treating them as uniform.
@@ -75,8 +76,8 @@ public:
     // Moves every point by its velocity and eases its colour towards its target.
     void PointPass(bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow);
     // Spring pass, point pass and WriteMesh in one, with the same results.
-    void Frame(bool gateOpen, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow,
-               Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi);
+    void Frame(bool gateOpen, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed,
+               float timeNow, Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi);
     // The plane mesh's smooth normal at point i from the current positions: the sum of the face
     // normals (cross products, so larger faces weigh more) of the triangles around it, normalised.
     Vector3 SurfaceNormal(int i) const;
@@ -84,7 +85,8 @@ public:
     void WriteMesh(Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi) const;
 
     // ---- touches, in the grid's local frame ----
-    void AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor, float timeNow);
+    void AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor,
+                      float timeNow);
     void AddGridColor(Vector3 c, float radius, Color color);
 
     // Point fields, one array each.
@@ -95,10 +97,11 @@ public:
     std::vector<Ref<GameObject>> effect;
     SpringSlot springs[kSlots];
 
-private:
+  private:
     bool IsCanonical(int owner, int slot) const;
     void MovePoint(int i);
-    void EaseColor(int i, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed, float timeNow);
+    void EaseColor(int i, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed,
+                   float timeNow);
     void FusedFrame(bool gateOpen, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed,
                     float timeNow, Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi);
     void RefreshChunkBounds();
@@ -106,7 +109,8 @@ private:
                       float timeNow);
     void ColorOnPoint(int i, Vector3 c, float radius, float inv, Color color);
     static void Paint(Color& target, Color color, float w);
-    template <class F> void ForEachReachableRun(Vector3 c, float reachSquared, F&& run);
+    template <class F>
+    void ForEachReachableRun(Vector3 c, float reachSquared, F&& run);
 
     int width_ = 0, height_ = 0;
     int nonCanonicalSprings_ = 0;

@@ -9,7 +9,8 @@ void VectorGridPoint::Init(Vector3 position, float mass, float velocityDamping, 
 
 void VectorGridPoint::ConnectTo(const VectorGridPoint& other, VectorGridSpring::GridSpringType springType,
                                 float stiffness, float damping, float restDistanceScalar) {
-    m_GridSpring(static_cast<int>(springType)).Init(*this, other, springType, stiffness, damping, restDistanceScalar);
+    m_GridSpring(static_cast<int>(springType))
+        .Init(*this, other, springType, stiffness, damping, restDistanceScalar);
 }
 
 void VectorGridPoint::UpdateSprings() {
@@ -19,31 +20,44 @@ void VectorGridPoint::UpdateSprings() {
     }
 }
 
-void VectorGridPoint::UpdatePositionAndColor(bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed) {
+void VectorGridPoint::UpdatePositionAndColor(bool colorRevertEnabled, float colorRevertDelay,
+                                             float colorRevertSpeed) {
     grid_->UpdatePoint(index_, colorRevertEnabled, colorRevertDelay, colorRevertSpeed, Time::time);
 }
 
-VectorGridSpring VectorGridPoint::m_GridSpring(int slot) const { return {grid_, index_, slot}; }
+VectorGridSpring VectorGridPoint::m_GridSpring(int slot) const {
+    return {grid_, index_, slot};
+}
 
-#define GLOOP_VEC3_FIELD(Name, X, Y, Z)                                                   \
-    Vector3 VectorGridPoint::Name() const { return {grid_->X[index_], grid_->Y[index_], grid_->Z[index_]}; } \
-    void VectorGridPoint::Name(Vector3 v) {                                               \
-        grid_->X[index_] = v.x;                                                           \
-        grid_->Y[index_] = v.y;                                                           \
-        grid_->Z[index_] = v.z;                                                           \
+#define GLOOP_VEC3_FIELD(Name, X, Y, Z)                                \
+    Vector3 VectorGridPoint::Name() const {                            \
+        return {grid_->X[index_], grid_->Y[index_], grid_->Z[index_]}; \
+    }                                                                  \
+    void VectorGridPoint::Name(Vector3 v) {                            \
+        grid_->X[index_] = v.x;                                        \
+        grid_->Y[index_] = v.y;                                        \
+        grid_->Z[index_] = v.z;                                        \
     }
 GLOOP_VEC3_FIELD(m_OriginalPosition, ox, oy, oz)
 GLOOP_VEC3_FIELD(m_Velocity, vx, vy, vz)
 GLOOP_VEC3_FIELD(m_Acceleration, ax, ay, az)
 #undef GLOOP_VEC3_FIELD
 
-Vector3 VectorGridPoint::m_Position() const { return {grid_->px[index_], grid_->py[index_], grid_->pz[index_]}; }
+Vector3 VectorGridPoint::m_Position() const {
+    return {grid_->px[index_], grid_->py[index_], grid_->pz[index_]};
+}
 // Goes through the grid so that its push bounds notice the move.
-void VectorGridPoint::m_Position(Vector3 v) { grid_->SetPosition(index_, v); }
+void VectorGridPoint::m_Position(Vector3 v) {
+    grid_->SetPosition(index_, v);
+}
 
-#define GLOOP_FIELD(Type, Name, Array)                                        \
-    Type VectorGridPoint::Name() const { return grid_->Array[index_]; }       \
-    void VectorGridPoint::Name(Type v) { grid_->Array[index_] = v; }
+#define GLOOP_FIELD(Type, Name, Array)   \
+    Type VectorGridPoint::Name() const { \
+        return grid_->Array[index_];     \
+    }                                    \
+    void VectorGridPoint::Name(Type v) { \
+        grid_->Array[index_] = v;        \
+    }
 GLOOP_FIELD(Color, m_Color, color)
 GLOOP_FIELD(Color, m_InitialColor, initialColor)
 GLOOP_FIELD(Color, m_TargetColor, targetColor)
@@ -51,18 +65,30 @@ GLOOP_FIELD(float, m_Damping, damping)
 GLOOP_FIELD(float, m_LastForceTime, lastForceTime)
 #undef GLOOP_FIELD
 
-float VectorGridPoint::m_InverseMass() const { return grid_->inverseMass[index_]; }
+float VectorGridPoint::m_InverseMass() const {
+    return grid_->inverseMass[index_];
+}
 void VectorGridPoint::m_InverseMass(float v) {
     grid_->inverseMass[index_] = v;
     grid_->PointNumbersChanged();
 }
-float VectorGridPoint::m_DefaultDamping() const { return grid_->defaultDamping[index_]; }
+float VectorGridPoint::m_DefaultDamping() const {
+    return grid_->defaultDamping[index_];
+}
 void VectorGridPoint::m_DefaultDamping(float v) {
     grid_->defaultDamping[index_] = v;
     grid_->PointNumbersChanged();
 }
 
-bool VectorGridPoint::m_Clamped() const { return grid_->clamped[index_] != 0; }
-void VectorGridPoint::m_Clamped(bool v) { grid_->clamped[index_] = v ? 1 : 0; }
-Ref<GameObject> VectorGridPoint::m_objEffect() const { return grid_->effect[index_]; }
-void VectorGridPoint::m_objEffect(Ref<GameObject> decoration) { grid_->SetEffect(index_, decoration); }
+bool VectorGridPoint::m_Clamped() const {
+    return grid_->clamped[index_] != 0;
+}
+void VectorGridPoint::m_Clamped(bool v) {
+    grid_->clamped[index_] = v ? 1 : 0;
+}
+Ref<GameObject> VectorGridPoint::m_objEffect() const {
+    return grid_->effect[index_];
+}
+void VectorGridPoint::m_objEffect(Ref<GameObject> decoration) {
+    grid_->SetEffect(index_, decoration);
+}

@@ -12,7 +12,7 @@
 class VectorGridData;
 
 class VectorGridPoint {
-public:
+  public:
     // The squared speed below which a point's velocity is set to zero.
     static constexpr float s_MinVelocity = 0.000001f;
 
@@ -60,7 +60,7 @@ public:
     Ref<GameObject> m_objEffect() const;
     void m_objEffect(Ref<GameObject> decoration);
 
-private:
+  private:
     VectorGridData* grid_ = nullptr;
     int index_ = -1;
 };

@@ -12,7 +12,7 @@ class VectorGridData;
 class VectorGridPoint;
 
 class VectorGridSpring {
-public:
+  public:
     enum class GridSpringType : int { Right = 0, Up = 1, OriginalPosition = 2, Max = 3 };
 
     // The bit-level view of a float that SqrtFast reads (the compiler we use defines union punning).
@@ -45,7 +45,7 @@ public:
     float m_RestDistance() const;
     void m_RestDistance(float v);
 
-private:
+  private:
     VectorGridData* grid_;
     int owner_;
     int slot_;

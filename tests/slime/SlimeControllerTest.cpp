@@ -1,8 +1,6 @@
 // The touch controller played through the engine: scripted fingers, the main camera, the event
 // system's "over a control" test, the spring gate's settling count and the classic progress bar.
 
-#include "slime/SlimeController.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UIFactory.h"
 #include "quest/QuestChallengesData.h"
+#include "slime/SlimeController.h"
 #include "slime/VectorGrid.h"
 #include "state/CoinAnim.h"
 #include "state/CoinWalletPrefab.h"
@@ -35,7 +34,7 @@ namespace {
 // A play scene: a camera showing 100 screen pixels per world unit with (0, 0) at the screen's
 // centre, the slime body, and optionally a full-screen control over it.
 class SlimeControllerTest : public EngineFixture {
-protected:
+  protected:
     struct Options {
         void (*modes)(SlimeController&) = nullptr;
         bool blocker = false;
@@ -109,7 +108,9 @@ protected:
         controller->classicMode = true;
     }
     // Screen pixels of a world point on the slime's plane.
-    static Vector2 Px(float x, float y) { return {Screen::width / 2.f + 100.f * x, Screen::height / 2.f + 100.f * y}; }
+    static Vector2 Px(float x, float y) {
+        return {Screen::width / 2.f + 100.f * x, Screen::height / 2.f + 100.f * y};
+    }
     float DepthNear(float x, float y) const {
         float deepest = 0;
         const VectorGridData& d = grid->data();
@@ -119,7 +120,8 @@ protected:
     }
     float Deepest() const {
         float deepest = 0;
-        for (int i = 0; i < grid->data().count(); ++i) deepest = std::max(deepest, std::fabs(grid->data().pz[i]));
+        for (int i = 0; i < grid->data().count(); ++i)
+            deepest = std::max(deepest, std::fabs(grid->data().pz[i]));
         return deepest;
     }
 
@@ -215,7 +217,9 @@ TEST_F(SlimeControllerTest, ModeTuningReachesTheGridBeforeItBuilds) {
 }
 
 TEST_F(SlimeControllerTest, ClassicHoldingStillFillsTheBarAndEachFullBarPaysAHundred) {
-    Build({.modes = [](SlimeController& c) { c.ClassicSlimePlay = true; }, .classic = true, .gridHeight = 95,
+    Build({.modes = [](SlimeController& c) { c.ClassicSlimePlay = true; },
+           .classic = true,
+           .gridHeight = 95,
            .gridScale = 0.1f});
     Image* bar = controller->ProgressBarImage->GetComponent<Image>();
     EXPECT_EQ(static_cast<float>(bar->fillAmount), 0.f);
@@ -239,7 +243,9 @@ TEST_F(SlimeControllerTest, ClassicHoldingStillFillsTheBarAndEachFullBarPaysAHun
 
 TEST_F(SlimeControllerTest, MovingFingerLoopsTheSquishAndVibratesInClassicPlay) {
     QuestChallengesData::SlimeVibration = true;
-    Build({.modes = [](SlimeController& c) { c.ClassicSlimePlay = true; }, .gridHeight = 95, .gridScale = 0.1f});
+    Build({.modes = [](SlimeController& c) { c.ClassicSlimePlay = true; },
+           .gridHeight = 95,
+           .gridScale = 0.1f});
     const long long pulses = Vibration::PulseCount();
     TestDriver::Drag(Px(0, 0), Px(1, 1), 90);  // 1.5 s of movement
     EXPECT_GE(Vibration::PulseCount() - pulses, 1);
@@ -266,7 +272,8 @@ TEST_F(SlimeControllerTest, ShowUiShowsOneScreenAndDialogChangesNone) {
     GameObject* screens[5];
     const char* names[5] = {"Main", "Simulator", "Create", "ASMR", "Sound"};
     for (int i = 0; i < 5; ++i) screens[i] = GameObject::Create(names[i]);
-    controller->m_uiMain = screens[0], controller->m_uiSimulator = screens[1], controller->m_uiCreate = screens[2];
+    controller->m_uiMain = screens[0], controller->m_uiSimulator = screens[1],
+    controller->m_uiCreate = screens[2];
     controller->m_uiASMR = screens[3], controller->m_uiSound = screens[4];
     for (int s = 0; s < 5; ++s) {
         controller->showUI(static_cast<SlimeController::UI_STATE>(s));

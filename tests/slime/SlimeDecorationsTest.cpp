@@ -1,8 +1,6 @@
 // Decorations on the slime: the holder's life, the placement rule, the tint rotation, riding on
 // the points, the resource lookups behind them, and the grid's pointer reactions.
 
-#include "slime/SlimeDecorations.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "slime/Global.h"
 #include "slime/ResMgr.h"
+#include "slime/SlimeDecorations.h"
 #include "slime/SlimeRig.h"
 #include "state/SlimeDataManager.h"
 #include "support/EngineFixture.h"
@@ -17,7 +16,7 @@
 namespace {
 
 class SlimeDecorationsTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ResMgr::Clear();
@@ -28,7 +27,8 @@ protected:
             o->transform->localScale = {0.5f, 0.5f, 0.5f};
             return o;
         });
-        rig = SlimeRig::Make([](VectorGrid& g) { g.m_GridHeight = 30; }, [](SlimeController& c) { c.MySlimeMode = true; });
+        rig = SlimeRig::Make([](VectorGrid& g) { g.m_GridHeight = 30; },
+                             [](SlimeController& c) { c.MySlimeMode = true; });
         grid = rig.grid;
     }
     void TearDown() override {
@@ -83,12 +83,14 @@ TEST_F(SlimeDecorationsTest, TintsGoSecondThirdFirstInTurn) {
         auto* r = holder->GetChild(k)->gameObject->GetComponent<SpriteRenderer>();
         EXPECT_EQ(r->material->GetColor("_TintColor"), expected) << k;
     }
-    EXPECT_NEAR(holder->GetChild(0)->gameObject->GetComponent<SpriteRenderer>()->material->GetColor("_TintColor").a,
-                0x5A / 255.f, 1e-6f);
+    EXPECT_NEAR(
+        holder->GetChild(0)->gameObject->GetComponent<SpriteRenderer>()->material->GetColor("_TintColor").a,
+        0x5A / 255.f, 1e-6f);
     // The untinted operation leaves the copies' materials alone.
     grid->SetCurrentSlimeDecorationEffect(1, "Dot", 5, false);
     Transform* plain = Holder()->transform;
-    EXPECT_FALSE(plain->GetChild(0)->gameObject->GetComponent<SpriteRenderer>()->material->HasColor("_TintColor"));
+    EXPECT_FALSE(
+        plain->GetChild(0)->gameObject->GetComponent<SpriteRenderer>()->material->HasColor("_TintColor"));
 }
 
 TEST_F(SlimeDecorationsTest, NegativeIndexRemovesHolderAndDecorations) {
@@ -129,7 +131,8 @@ TEST_F(SlimeDecorationsTest, DecorationsRideTheirPointAndTiltWithTheSurface) {
     const Vector3 at{grid->data().px[i], grid->data().py[i], 0};
     // Push beside the decorated point so the surface under it slopes.
     for (int f = 0; f < 5; ++f) {
-        grid->AddGridForce(at + Vector3(0.2f, 0, 0), at + Vector3(0.2f, 0, 0), -1.f, 0.1f, Color::white(), false);
+        grid->AddGridForce(at + Vector3(0.2f, 0, 0), at + Vector3(0.2f, 0, 0), -1.f, 0.1f, Color::white(),
+                           false);
         grid->Step();
     }
     // A step turns each decoration along the normals of the step before (the last recomputed).
@@ -150,7 +153,8 @@ TEST_F(SlimeDecorationsTest, WithoutMeshNormalsDecorationsTiltWithTheirOwnPoint)
     GameObject* d = grid->data().effect[i].get();
     const Vector3 at{grid->data().px[i], grid->data().py[i], 0};
     for (int f = 0; f < 5; ++f) {
-        grid->AddGridForce(at + Vector3(0.2f, 0, 0), at + Vector3(0.2f, 0, 0), -1.f, 0.1f, Color::white(), false);
+        grid->AddGridForce(at + Vector3(0.2f, 0, 0), at + Vector3(0.2f, 0, 0), -1.f, 0.1f, Color::white(),
+                           false);
         grid->Step();
     }
     grid->m_Mesh->RecalculateNormals();  // what a whole-mesh recompute gives at that vertex
@@ -167,7 +171,8 @@ TEST_F(SlimeDecorationsTest, SpriteArtBecomesADecorationTemplate) {
     auto* r = copy->GetComponent<SpriteRenderer>();
     ASSERT_NE(r, nullptr);
     ASSERT_NE(r->sprite, nullptr);
-    EXPECT_NEAR(std::max(r->size().x, r->size().y) * copy->transform->localScale.x, ResMgr::kDecorationSize, 1e-4f);
+    EXPECT_NEAR(std::max(r->size().x, r->size().y) * copy->transform->localScale.x, ResMgr::kDecorationSize,
+                1e-4f);
     EXPECT_FALSE(ResMgr::GetDecorationTemplate("NotADecoration"));
     EXPECT_EQ(ResMgr::GetTexture("NoTexture"), nullptr);
     EXPECT_EQ(ResMgr::GetMaterial("NoMaterial"), nullptr);
@@ -200,7 +205,8 @@ TEST_F(SlimeDecorationsTest, SetEffectScattersThirtyPiecesOfTheNumberedEffectTex
     ASSERT_NE(r->sprite, nullptr);
     EXPECT_EQ(r->sprite->texture->name, "effect2");
     EXPECT_TRUE(r->material->HasColor("_TintColor"));
-    EXPECT_NEAR(std::max(r->size().x, r->size().y) * holder->GetChild(0)->localScale.x, ResMgr::kDecorationSize, 1e-4f);
+    EXPECT_NEAR(std::max(r->size().x, r->size().y) * holder->GetChild(0)->localScale.x,
+                ResMgr::kDecorationSize, 1e-4f);
     grid->SetEffect(-1, true);
     EXPECT_EQ(Holder(), nullptr);
 }

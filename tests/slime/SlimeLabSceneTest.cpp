@@ -1,8 +1,6 @@
 // The try-it scene plays: the full-screen slime with decorations, dents under a drag, and its
 // buttons change the texture, the decorations and the touch colour.
 
-#include "slime/SlimeLabScene.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,13 +10,14 @@
 #include "platform/render/Renderer.h"
 #include "slime/SlimeController.h"
 #include "slime/SlimeDecorations.h"
+#include "slime/SlimeLabScene.h"
 #include "slime/VectorGrid.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 class SlimeLabSceneTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         InputSystem::Reset();

@@ -1,8 +1,6 @@
 // The slime's look: the texture shows as it is where the slime is flat, and a dent's slopes turn
 // lighter and darker than the flat around them.
 
-#include "slime/SlimeRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,12 +8,13 @@
 #include "platform/render/RenderFixture.h"
 #include "slime/SlimeBodyPrefab.h"
 #include "slime/SlimeController.h"
+#include "slime/SlimeRenderer.h"
 #include "slime/VectorGrid.h"
 
 namespace {
 
 class SlimeRendererTest : public RenderFixture {
-protected:
+  protected:
     void SetUp() override {
         RenderFixture::SetUp();
         AddCamera(5.f, Color(0, 0, 0, 1));

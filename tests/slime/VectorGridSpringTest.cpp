@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "slime/SlimeRig.h"
 #include "slime/VectorGridData.h"
 #include "slime/VectorGridPoint.h"
 #include "slime/VectorGridSpring.h"
-#include "slime/SlimeRig.h"
 
 namespace {
 using Type = VectorGridSpring::GridSpringType;
@@ -16,11 +16,11 @@ TEST(SqrtFastTest, GivesTheExactFloatsOfOneNewtonStep) {
     };
     const Case cases[] = {
         {0.f, 0.f},
-        {1.f, 0x1.ff223ep-1f},      // 0.998308122
-        {2.f, 0x1.69f2aep+0f},      // 1.41385925
-        {0.25f, 0x1.ff223ep-2f},    // 0.499154061
-        {1e-6f, 0x1.05efecp-10f},   // 0.000999211101
-        {1e6f, 0x1.f3271ap+9f},     // 998.305481
+        {1.f, 0x1.ff223ep-1f},     // 0.998308122
+        {2.f, 0x1.69f2aep+0f},     // 1.41385925
+        {0.25f, 0x1.ff223ep-2f},   // 0.499154061
+        {1e-6f, 0x1.05efecp-10f},  // 0.000999211101
+        {1e6f, 0x1.f3271ap+9f},    // 998.305481
     };
     for (const Case& c : cases) EXPECT_EQ(VectorGridSpring::SqrtFast(c.z), c.expected) << "z = " << c.z;
 }
@@ -29,7 +29,7 @@ TEST(SqrtFastTest, GivesTheExactFloatsOfOneNewtonStep) {
 // rest 0.125), 1-2 exactly at rest (0.125), 2-3 compressed (0.0625 apart, rest 0.125), and point 4
 // alone with an anchor, pulled 0.25 off its rest place.
 class SpringStepTest : public ::testing::Test {
-protected:
+  protected:
     void Build() {
         g.Resize(5, 1);
         const float xs[] = {0.f, 0.25f, 0.375f, 0.4375f, 1.f};
@@ -99,7 +99,8 @@ TEST_F(SpringStepTest, ClosedGateLeavesEveryAccelerationZero) {
     std::vector<Color> colors(5);
     Vector3 lo, hi;
     g.Frame(false, false, 0, 0, 0, vertices.data(), colors.data(), lo, hi);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(vertices[i].x, std::vector<float>({0.f, 0.25f, 0.375f, 0.4375f, 1.f})[i]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(vertices[i].x, std::vector<float>({0.f, 0.25f, 0.375f, 0.4375f, 1.f})[i]);
     EXPECT_EQ(vertices[1].y, 0.1f);
     // A spring's own Update reads the shared gate.
     {
@@ -125,7 +126,7 @@ TEST(VectorGridPointTest, InitKeepsClampSpringsAndDecorationAndGuardsZeroMass) {
     EXPECT_TRUE(a.m_Clamped());
     EXPECT_TRUE(a.m_GridSpring(1).IsValid());
     EXPECT_EQ(a.m_GridSpring(1).m_Point2(), b);
-    EXPECT_TRUE(g.CanonicalSprings());  // [0,0] Up to [0,1]: the grid's own shape
+    EXPECT_TRUE(g.CanonicalSprings());             // [0,0] Up to [0,1]: the grid's own shape
     a.ConnectTo(b, Type::Right, 0.2f, 0.1f, 1.f);  // Right to the point above: rewired
     EXPECT_FALSE(g.CanonicalSprings());
     a.m_GridSpring(0).Reset();

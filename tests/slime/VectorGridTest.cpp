@@ -1,20 +1,19 @@
 // The slime grid component: building per mode, pushes and tints, colour drift, mesh layout,
 // rebuilds, and the four-lane frame passes against the point-by-point form.
 
-#include "slime/VectorGrid.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/core/Screen.h"
-#include "support/EngineFixture.h"
 #include "slime/SlimeRig.h"
+#include "slime/VectorGrid.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 class VectorGridTest : public EngineFixture {
-protected:
+  protected:
     void TearDown() override {
         VectorGridData::s_FastKernels = true;
         VectorGridData::s_Avx2 = true;
@@ -40,7 +39,8 @@ TEST_F(VectorGridTest, ModeSwitchesChooseTheSize) {
         {"classic", [](SlimeController& c) { c.ClassicSlimePlay = true; }, 55, 95},
         {"quest menu", [](SlimeController& c) { c.QuestMenuSlimePlay = true; }, 55, 95},
         {"photo", [](SlimeController& c) { c.SlimeMyImage = true; }, 55, 95},
-        {"making and classic: first match", [](SlimeController& c) { c.MySlimeMode = c.ClassicSlimePlay = true; }, 30, 30},
+        {"making and classic: first match",
+         [](SlimeController& c) { c.MySlimeMode = c.ClassicSlimePlay = true; }, 30, 30},
         // 750 * 20 / 1334 = 11.24 -> 11
         {"none", [](SlimeController&) {}, 11, 20},
     };
@@ -62,7 +62,8 @@ TEST_F(VectorGridTest, BuildPlacesPointsColoursAnchorsAndClamps) {
     const int w = g.m_GridWidth, h = g.m_GridHeight;  // 7 x 13 on the default screen
     ASSERT_EQ(w, 750 * 13 / 1334);
     EXPECT_EQ(g.m_VectorGridPoints(0, 0).m_Position(), Vector3(-0.5f * w * 0.5f, -0.5f * h * 0.5f, 0));
-    EXPECT_EQ(g.m_VectorGridPoints(w - 1, h - 1).m_Position(), Vector3(0.5f * (w - 1) - 0.5f * w * 0.5f, 0.5f * (h - 1) - 0.5f * h * 0.5f, 0));
+    EXPECT_EQ(g.m_VectorGridPoints(w - 1, h - 1).m_Position(),
+              Vector3(0.5f * (w - 1) - 0.5f * w * 0.5f, 0.5f * (h - 1) - 0.5f * h * 0.5f, 0));
     // Thick lines every 6 columns/rows take the thick colour; the display starts white.
     EXPECT_EQ(g.m_VectorGridPoints(6, 1).m_InitialColor(), g.m_ThickLineSpawnColor);
     EXPECT_EQ(g.m_VectorGridPoints(1, 12).m_TargetColor(), g.m_ThickLineSpawnColor);
@@ -137,7 +138,7 @@ TEST_F(VectorGridTest, GridModeLeavesTheMeshEmpty) {
 // ---- pushes ----
 
 class PushTest : public VectorGridTest {
-protected:
+  protected:
     void SetUp() override {
         VectorGridTest::SetUp();
         rig = SlimeRig::Make([](VectorGrid& g) {
@@ -250,7 +251,7 @@ TEST_F(PushTest, AddGridColorReachesByRadiusAndWeighsLinearly) {
     EXPECT_EQ(centre.m_TargetColor().g, 0.f);
     EXPECT_EQ(centre.m_TargetColor().a, start.a);
     EXPECT_FLOAT_EQ(half.m_TargetColor().g, start.g * 0.5f);  // 0.25 away: weight 0.5
-    EXPECT_EQ(edge.m_TargetColor(), edge.m_InitialColor());    // 0.5 away: outside
+    EXPECT_EQ(edge.m_TargetColor(), edge.m_InitialColor());   // 0.5 away: outside
     EXPECT_EQ(centre.m_LastForceTime(), 0.f);
 }
 
@@ -331,7 +332,8 @@ TEST_F(PushTest, ResetPutsEveryPointBackAtRestInOneColour) {
 
 // Runs the same scripted pushes through the four-lane passes and point by point: every position,
 // velocity and colour must agree to the bit.
-class FastPathTest : public VectorGridTest, public ::testing::WithParamInterface<std::tuple<int, bool, float>> {};
+class FastPathTest : public VectorGridTest,
+                     public ::testing::WithParamInterface<std::tuple<int, bool, float>> {};
 
 TEST_P(FastPathTest, MatchesPointByPointBitForBit) {
     auto [height, clampEdges, scalar] = GetParam();
@@ -352,7 +354,8 @@ TEST_P(FastPathTest, MatchesPointByPointBitForBit) {
         SlimeController::m_bDown = f < 70;
         SlimeController::m_fUpDelay = f < 90 ? 1.f : 0.f;
         const float t = f * 0.05f;
-        const Vector3 c(std::cos(t) * 0.4f, std::sin(t) * 0.3f, 0), q(std::cos(t - 0.05f) * 0.4f, std::sin(t - 0.05f) * 0.3f, 0);
+        const Vector3 c(std::cos(t) * 0.4f, std::sin(t) * 0.3f, 0),
+            q(std::cos(t - 0.05f) * 0.4f, std::sin(t - 0.05f) * 0.3f, 0);
         for (int k = 0; k < 3; ++k) {
             VectorGrid* g = rigs[k].grid;
             VectorGridData::s_FastKernels = k > 0;
@@ -396,8 +399,8 @@ TEST_F(VectorGridTest, SizeChangeRebuildsFlatWithNoDecorationAttached) {
     VectorGrid& g = *rig.grid;
     GameObject* deco = GameObject::Create("Bee");
     g.m_VectorGridPoints(2, 5).m_objEffect(deco);
-    g.AddGridForce(g.m_VectorGridPoints(2, 5).m_Position(), g.m_VectorGridPoints(2, 5).m_Position(), -1.f, 0.5f,
-                   Color::white(), false);
+    g.AddGridForce(g.m_VectorGridPoints(2, 5).m_Position(), g.m_VectorGridPoints(2, 5).m_Position(), -1.f,
+                   0.5f, Color::white(), false);
     g.Step();
     const Vector3 decoAt = deco->transform->localPosition;
     EXPECT_EQ(decoAt.z, g.m_VectorGridPoints(2, 5).m_Position().z - 0.2f);
