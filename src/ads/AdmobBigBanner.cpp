@@ -1,16 +1,11 @@
 #include "ads/AdmobBigBanner.h"
 
+#include "platform/core/FirstOneWins.h"
+
 #include "ads/AdNetworks.h"
 #include "platform/core/GameObject.h"
 
-void AdmobBigBanner::Awake() {
-    if (instance) {
-        Destroy(gameObject);
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject);
-}
+void AdmobBigBanner::Awake() { KeepFirstInstance(instance, this); }
 
 void AdmobBigBanner::RequestBanner() {
     adUnitId = TestAds ? kTestBannerUnitId : Android_ID;

@@ -1,13 +1,8 @@
 #include "ads/adsManager.h"
 
-void adsManager::Awake() {
-    if (instance) {
-        Destroy(gameObject);
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject);
-}
+#include "platform/core/FirstOneWins.h"
+
+void adsManager::Awake() { KeepFirstInstance(instance, this); }
 
 void adsManager::showAds() {
     StartCoroutine(AdBreak());

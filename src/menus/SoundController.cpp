@@ -1,5 +1,7 @@
 #include "menus/SoundController.h"
 
+#include "platform/core/FirstOneWins.h"
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Random.h"
@@ -14,14 +16,7 @@ AudioSource* SourceOn(const Ref<GameObject>& holder) {
 
 }  // namespace
 
-void SoundController::Awake() {
-    if (instance) {
-        Destroy(gameObject);
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject);
-}
+void SoundController::Awake() { KeepFirstInstance(instance, this); }
 
 AudioSource* SoundController::MusicSource() const {
     return SourceOn(BgSound);
