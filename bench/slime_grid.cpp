@@ -321,14 +321,16 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter console;
+    // Read before Initialize, which takes the benchmark flags out of argv.
     const bool json = [&] {
         for (int i = 1; i < argc; ++i)
             if (std::strstr(argv[i], "--benchmark_format=json")) return true;
         return false;
     }();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter console;
+
     if (json) {
         benchmark::RunSpecifiedBenchmarks();
     } else {
