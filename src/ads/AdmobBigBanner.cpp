@@ -1,11 +1,12 @@
 #include "ads/AdmobBigBanner.h"
 
-#include "platform/core/FirstOneWins.h"
-
 #include "ads/AdNetworks.h"
+#include "platform/core/FirstOneWins.h"
 #include "platform/core/GameObject.h"
 
-void AdmobBigBanner::Awake() { KeepFirstInstance(instance, this); }
+void AdmobBigBanner::Awake() {
+    KeepFirstInstance(instance, this);
+}
 
 void AdmobBigBanner::RequestBanner() {
     adUnitId = TestAds ? kTestBannerUnitId : Android_ID;

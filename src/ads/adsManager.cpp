@@ -2,7 +2,9 @@
 
 #include "platform/core/FirstOneWins.h"
 
-void adsManager::Awake() { KeepFirstInstance(instance, this); }
+void adsManager::Awake() {
+    KeepFirstInstance(instance, this);
+}
 
 void adsManager::showAds() {
     StartCoroutine(AdBreak());

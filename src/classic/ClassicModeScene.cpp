@@ -56,7 +56,8 @@ GameObject* BuildProgressBar(Transform* canvas, GameObject* wallet, GameObject*&
     from->transform->localPosition = {-375.f + 24.f, kBarY - 667.f + 28.f, 0};
     auto* pay = bar->gameObject->AddComponent<ProgressBar>();
     pay->CoinTarget = from;
-    Image* coin = UIFactory::CreateImage("BarCoin", frame->transform, {300, 0}, {84, 84}, Resources::LoadSprite("Coin"));
+    Image* coin = UIFactory::CreateImage("BarCoin", frame->transform, {300, 0}, {84, 84},
+                                         Resources::LoadSprite("Coin"));
     coin->raycastTarget = false;
     Pulse(coin->gameObject, 1.1f, 0.5f);
     fill = bar->gameObject;
@@ -64,11 +65,13 @@ GameObject* BuildProgressBar(Transform* canvas, GameObject* wallet, GameObject*&
 }
 
 void FillLevelData(SlimeClassicGamePlay& play) {
-    for (int n = 1; n <= kClassicLevels; ++n) play.ClassicLevelData.push_back(Resources::LoadTexture("Classic" + std::to_string(n)));
+    for (int n = 1; n <= kClassicLevels; ++n)
+        play.ClassicLevelData.push_back(Resources::LoadTexture("Classic" + std::to_string(n)));
     for (int n = 1; n <= QuestChallengesData::kLevelCount; ++n) {
         const QuestLevelEntry& entry = QuestLevelCatalogue::Entries()[static_cast<size_t>(n - 1)];
         QuestChallengesData::QuestLevel record = QuestLevelCatalogue::Record(n);
-        play.QuestPlayedLevelData.push_back({record.LevelName, Resources::LoadTexture(entry.texture), record.Slime_Color});
+        play.QuestPlayedLevelData.push_back(
+            {record.LevelName, Resources::LoadTexture(entry.texture), record.Slime_Color});
     }
 }
 

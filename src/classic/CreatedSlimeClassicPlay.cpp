@@ -3,7 +3,9 @@
 #include "platform/core/FirstOneWins.h"
 #include "platform/core/GameObject.h"
 
-void CreatedSlimeClassicPlay::Awake() { KeepFirstInstance(instance, this); }
+void CreatedSlimeClassicPlay::Awake() {
+    KeepFirstInstance(instance, this);
+}
 
 GameObject* CreatedSlimeClassicPlayPrefab(Transform* parent) {
     GameObject* o = GameObject::Create("CreatedSlimeClassicPlay", parent);

@@ -10,7 +10,7 @@
 #include "platform/render/Texture.h"
 
 class CreatedSlimeClassicPlay : public Component {
-public:
+  public:
     static inline Ref<CreatedSlimeClassicPlay> instance;
 
     std::shared_ptr<Texture> CurrentSlimeTexture;

@@ -22,23 +22,30 @@ constexpr int kDecorationsOnClassicLevels = 70;
 
 const char* SlimeClassicGamePlay::ClassicDecorationOf(int level) {
     switch (level) {
-        case 16: return "Lips";
-        case 19: return "MermaidTail";
-        case 20: return "Eye";
-        case 28: return "Sun";
-        default: return nullptr;
+        case 16:
+            return "Lips";
+        case 19:
+            return "MermaidTail";
+        case 20:
+            return "Eye";
+        case 28:
+            return "Sun";
+        default:
+            return nullptr;
     }
 }
 
 const char* SlimeClassicGamePlay::QuestDecorationOf(int level) {
-    static const char* names[kQuestLevels] = {"Strawberry", "Turtle",  "Unicorn",  "Bunny",   "Panda",
-                                              "Spider",     "LadyBug", "SnowMan",  "Cat",     "Bee",
+    static const char* names[kQuestLevels] = {"Strawberry", "Turtle",  "Unicorn",  "Bunny",      "Panda",
+                                              "Spider",     "LadyBug", "SnowMan",  "Cat",        "Bee",
                                               "Owl",        "Ghost",   "Spider",   "CoffeeBean", "Cereal",
-                                              "OmNom",      "Penguin", "Duckling", "FriedEgg", "Carrot"};
+                                              "OmNom",      "Penguin", "Duckling", "FriedEgg",   "Carrot"};
     return level >= 1 && level <= kQuestLevels ? names[level - 1] : nullptr;
 }
 
-void SlimeClassicGamePlay::Awake() { instance = this; }
+void SlimeClassicGamePlay::Awake() {
+    instance = this;
+}
 
 // Each route flag that is set is handled and then cleared, in this order, so a reload without a
 // new route shows the scene's own slime.
@@ -63,9 +70,13 @@ void SlimeClassicGamePlay::Start() {
     UpdateCoins();
 }
 
-VectorGrid& SlimeClassicGamePlay::Grid() const { return CurrentSlime->GetComponentChecked<VectorGrid>(); }
+VectorGrid& SlimeClassicGamePlay::Grid() const {
+    return CurrentSlime->GetComponentChecked<VectorGrid>();
+}
 
-void SlimeClassicGamePlay::SetSlimeTexture(const std::shared_ptr<Texture>& texture) { Grid().SetTexture(texture); }
+void SlimeClassicGamePlay::SetSlimeTexture(const std::shared_ptr<Texture>& texture) {
+    Grid().SetTexture(texture);
+}
 
 void SlimeClassicGamePlay::PlayJustMade() {
     MySlimeCreated& made = *MySlimeCreated::instance;
@@ -77,7 +88,8 @@ void SlimeClassicGamePlay::PlayJustMade() {
 void SlimeClassicGamePlay::PlaySavedCreated() {
     CreatedSlimeClassicPlay& picked = *CreatedSlimeClassicPlay::instance;
     SetSlimeTexture(picked.CurrentSlimeTexture);
-    Grid().SetSlimeDecorationEffect(1, picked.CurrentDecoration_PrefabName, picked.CurrentDecorationTexture != nullptr);
+    Grid().SetSlimeDecorationEffect(1, picked.CurrentDecoration_PrefabName,
+                                    picked.CurrentDecorationTexture != nullptr);
 }
 
 void SlimeClassicGamePlay::PlayClassicLevel(int level) {
@@ -93,11 +105,13 @@ void SlimeClassicGamePlay::PlayQuestSlime(int level) {
     const QuestPlayedLevel& record = At(QuestPlayedLevelData, level - 1);
     SetSlimeTexture(record.SlimeTexture);
     if (level >= 11) Grid().SlimeMaterial()->color = record.Slime_Color;
-    Grid().SetSlimeDecorationEffect(QuestChallengesData::CurrentQuestlevelNumber, QuestDecorationOf(level), false);
+    Grid().SetSlimeDecorationEffect(QuestChallengesData::CurrentQuestlevelNumber, QuestDecorationOf(level),
+                                    false);
 }
 
 void SlimeClassicGamePlay::UpdateCoins() {
-    CoinsText_Classic->GetComponentChecked<Text>().text = std::to_string(PlayerPrefs::GetInt(PrefKeys::Coins, 0));
+    CoinsText_Classic->GetComponentChecked<Text>().text =
+        std::to_string(PlayerPrefs::GetInt(PrefKeys::Coins, 0));
 }
 
 void SlimeClassicGamePlay::HomeButtonClicked() {

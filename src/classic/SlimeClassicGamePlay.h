@@ -18,7 +18,7 @@ class BigBannerCalling;
 class VectorGrid;
 
 class SlimeClassicGamePlay : public Component {
-public:
+  public:
     struct QuestPlayedLevel {
         std::string LevelName;
         std::shared_ptr<Texture> SlimeTexture;
@@ -33,7 +33,7 @@ public:
     Ref<GameObject> FadeImage;
     Ref<GameObject> HomeButton;
     bool loading = false;
-    std::vector<QuestPlayedLevel> QuestPlayedLevelData;   // element n - 1 for quest level n
+    std::vector<QuestPlayedLevel> QuestPlayedLevelData;      // element n - 1 for quest level n
     std::vector<std::shared_ptr<Texture>> ClassicLevelData;  // element n - 1 for classic level n
     Ref<GameObject> CoinsText_Classic;
     Ref<BigBannerCalling> bb;
@@ -48,7 +48,7 @@ public:
     void HomeButtonClicked();
     void UpdateCoins();
 
-private:
+  private:
     VectorGrid& Grid() const;
     void SetSlimeTexture(const std::shared_ptr<Texture>& texture);
     void PlayJustMade();

@@ -12,7 +12,7 @@
 #include "platform/render/Texture.h"
 
 class MySlimeCreated : public Component {
-public:
+  public:
     static inline Ref<MySlimeCreated> instance;
 
     std::string CurrentCreatedSlime_ID;

@@ -34,11 +34,19 @@ void Autopilot::Begin(const std::filesystem::path& folder) {
     exitCode = 0;
 }
 
-bool Autopilot::Running() { return state == State::Running; }
-bool Autopilot::Finished() { return state == State::Done; }
-int Autopilot::ExitCode() { return exitCode; }
+bool Autopilot::Running() {
+    return state == State::Running;
+}
+bool Autopilot::Finished() {
+    return state == State::Done;
+}
+int Autopilot::ExitCode() {
+    return exitCode;
+}
 
-void Autopilot::Start() { StartCoroutine(Road()); }
+void Autopilot::Start() {
+    StartCoroutine(Road());
+}
 
 void Autopilot::Fail(const std::string& why) {
     if (ok_) Log::Error("autopilot: ", why);
@@ -49,7 +57,8 @@ Coroutine Autopilot::Shot(const std::string& label) {
     co_await WaitForEndOfFrame();
     char name[64];
     std::snprintf(name, sizeof name, "%02d-%s.png", ++shots_, label.c_str());
-    if (!ImageWriter::WritePng(*ScreenCapture::Capture(), folder / name)) Fail(std::string("could not write ") + name);
+    if (!ImageWriter::WritePng(*ScreenCapture::Capture(), folder / name))
+        Fail(std::string("could not write ") + name);
 }
 
 Coroutine Autopilot::WaitForScene(const std::string& scene, float seconds) {
@@ -72,7 +81,8 @@ Coroutine Autopilot::WaitForObject(const std::string& name, float seconds) {
 
 // An ad break's overlay takes every tap while it shows; a player waits for it to go.
 Coroutine Autopilot::WaitForAdBreak() {
-    while (adsManager::instance && adsManager::instance->canvasObject && adsManager::instance->canvasObject->activeSelf())
+    while (adsManager::instance && adsManager::instance->canvasObject &&
+           adsManager::instance->canvasObject->activeSelf())
         co_await NextFrame();
 }
 
@@ -167,7 +177,7 @@ Coroutine Autopilot::Road() {
     co_await WaitForSeconds(1.f);
     co_await Shot("hub-again");
     if (PlayerPrefs::GetInt(PrefKeys::SaveLevel, 1) > 1) {
-        co_await SwipeLeft();  // the pager turns under a quick swipe...
+        co_await SwipeLeft();      // the pager turns under a quick swipe...
         co_await Tap("TabQuest");  // ...and glides to a page when its tab is tapped
         co_await WaitForSeconds(1.5f);
         co_await Shot("hub-quest-page");
@@ -185,7 +195,11 @@ Coroutine Autopilot::Road() {
     Application::RequestQuit();
 }
 
-void StartAutopilot(const std::string& folder) { Autopilot::Begin(folder); }
+void StartAutopilot(const std::string& folder) {
+    Autopilot::Begin(folder);
+}
 
 // 0 only when the whole road was played; a run that stopped early (or never started) is a failure.
-int AutopilotExitCode() { return Autopilot::Finished() ? Autopilot::ExitCode() : 1; }
+int AutopilotExitCode() {
+    return Autopilot::Finished() ? Autopilot::ExitCode() : 1;
+}

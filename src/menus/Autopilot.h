@@ -11,7 +11,7 @@
 #include "platform/core/Math.h"
 
 class Autopilot : public Component {
-public:
+  public:
     std::filesystem::path folder;
 
     // Starts the road in the running game (a persistent object of its own).
@@ -22,7 +22,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     Coroutine Road();
     Coroutine Shot(const std::string& label);
     Coroutine WaitForScene(const std::string& scene, float seconds);

@@ -22,7 +22,8 @@ Coroutine DialogueManager::Type() {
     // Whole UTF-8 characters at a time, so a typed accent never shows half-drawn.
     for (size_t i = 0; i < sentence.size();) {
         size_t len = 1;
-        while (i + len < sentence.size() && (static_cast<unsigned char>(sentence[i + len]) & 0xC0) == 0x80) ++len;
+        while (i + len < sentence.size() && (static_cast<unsigned char>(sentence[i + len]) & 0xC0) == 0x80)
+            ++len;
         dialogueText->text += sentence.substr(i, len);
         i += len;
         co_await WaitForSeconds(0.01f);

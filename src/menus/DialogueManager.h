@@ -10,7 +10,7 @@
 class Text;
 
 class DialogueManager : public Component {
-public:
+  public:
     Ref<Text> dialogueText;
     std::string sentence;
 
@@ -18,7 +18,7 @@ public:
     // Types `sentence` from an empty text, restarting any typing in progress.
     void DisplaySentence();
 
-private:
+  private:
     Coroutine StartAfterPause();
     Coroutine Type();
 };

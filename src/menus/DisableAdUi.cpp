@@ -2,7 +2,9 @@
 
 #include "platform/core/GameObject.h"
 
-void DisableAdUi::OnEnable() { StartCoroutine(HideLater()); }
+void DisableAdUi::OnEnable() {
+    StartCoroutine(HideLater());
+}
 
 Coroutine DisableAdUi::HideLater() {
     co_await WaitForSeconds(kSeconds);

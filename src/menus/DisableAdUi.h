@@ -4,10 +4,10 @@
 #include "platform/core/Component.h"
 
 class DisableAdUi : public Component {
-public:
+  public:
     static constexpr float kSeconds = 0.95f;
     void OnEnable() override;
 
-private:
+  private:
     Coroutine HideLater();
 };

@@ -23,5 +23,8 @@ void RegisterGameScenes() {
     // Developer scenes.
     SceneManager::Register("Demo", [] { BuildRenderDemoScene(); });
     SceneManager::Register("StateLab", BuildStateLabScene);
-    SceneManager::Register("SlimeLab", [] { void BuildSlimeLabScene(); BuildSlimeLabScene(); });
+    SceneManager::Register("SlimeLab", [] {
+        void BuildSlimeLabScene();
+        BuildSlimeLabScene();
+    });
 }

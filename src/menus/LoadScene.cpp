@@ -2,4 +2,6 @@
 
 #include "platform/core/SceneManager.h"
 
-void LoadScene::Load() { SceneManager::LoadScene(sceneName); }
+void LoadScene::Load() {
+    SceneManager::LoadScene(sceneName);
+}

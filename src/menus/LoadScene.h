@@ -6,7 +6,7 @@
 #include "platform/core/Component.h"
 
 class LoadScene : public Cloneable<LoadScene> {
-public:
+  public:
     std::string sceneName;
     void Load();
 };

@@ -39,9 +39,19 @@ void MainMenu::UpdateCoins() {
     CoinsText->GetComponentChecked<Text>().text = std::to_string(PlayerPrefs::GetInt(PrefKeys::Coins, 0));
 }
 
-void MainMenu::RateUsButtonClicked() { Browser::OpenURL(StoreDetailsAddress + DeviceInfo::ApplicationIdentifier()); }
+void MainMenu::RateUsButtonClicked() {
+    Browser::OpenURL(StoreDetailsAddress + DeviceInfo::ApplicationIdentifier());
+}
 
-void MainMenu::ShopButtonClicked() { ShopPanel->SetActive(true); }
-void MainMenu::BackButtonClicked_ShopPanel() { ShopPanel->SetActive(false); }
-void MainMenu::PlayTransitionSound() { SoundController::Play(kTransitionSound); }
-void MainMenu::PlayTingSound() { SoundController::Play(kTingSound); }
+void MainMenu::ShopButtonClicked() {
+    ShopPanel->SetActive(true);
+}
+void MainMenu::BackButtonClicked_ShopPanel() {
+    ShopPanel->SetActive(false);
+}
+void MainMenu::PlayTransitionSound() {
+    SoundController::Play(kTransitionSound);
+}
+void MainMenu::PlayTingSound() {
+    SoundController::Play(kTingSound);
+}

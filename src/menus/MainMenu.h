@@ -14,7 +14,7 @@ class BigBannerCalling;
 class Image;
 
 class MainMenu : public Component, public SoundSettings {
-public:
+  public:
     Ref<Image> ProgressBarLoading;
     Ref<GameObject> FadeImage;
     Ref<GameObject> ShopPanel;

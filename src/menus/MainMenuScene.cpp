@@ -24,7 +24,8 @@ Transform* Popup(Transform* canvas, const std::string& name, Vector2 panelSize, 
     root = UIFactory::CreateElement(name, canvas, {}, {750, 1334});
     root->GetComponent<RectTransform>()->Stretch();
     root->AddComponent<Image>()->color = {0.18f, 0.08f, 0.2f, 0.55f};
-    return UIFactory::CreateImage("Panel", root->transform, {}, panelSize, Resources::LoadSprite("Panel"))->transform;
+    return UIFactory::CreateImage("Panel", root->transform, {}, panelSize, Resources::LoadSprite("Panel"))
+        ->transform;
 }
 
 void BuildMenuContent(GameObject* game, MainMenu* menu) {
@@ -33,21 +34,25 @@ void BuildMenuContent(GameObject* game, MainMenu* menu) {
     logo->raycastTarget = false;
     Wobble(logo->gameObject, 3.f, 1.6f);
 
-    Image* slime = UIFactory::CreateImage("HappySlime", g, {0, 90}, {300, 300}, Resources::LoadSprite("CharacterHappy"));
+    Image* slime =
+        UIFactory::CreateImage("HappySlime", g, {0, 90}, {300, 300}, Resources::LoadSprite("CharacterHappy"));
     slime->raycastTarget = false;
     Pulse(slime->gameObject, 1.06f, 0.7f);
-    Image* bubble = UIFactory::CreateImage("Bubble", g, {0, -110}, {520, 96}, Resources::LoadSprite("PillLavender"));
+    Image* bubble =
+        UIFactory::CreateImage("Bubble", g, {0, -110}, {520, 96}, Resources::LoadSprite("PillLavender"));
     bubble->raycastTarget = false;
     Text* said = Label(bubble->transform, "Said", "", {0, 4}, {500, 90}, 38, Color::white());
     auto* dialogue = bubble->gameObject->AddComponent<DialogueManager>();
     dialogue->dialogueText = said;
     dialogue->sentence = "Hi! Ready to squish?";
 
-    Button* play = IconButton(g, "PlayButton", "ButtonPlay", {0, -300}, 230, [menu] { menu->PlayButtonClicked(); });
+    Button* play =
+        IconButton(g, "PlayButton", "ButtonPlay", {0, -300}, 230, [menu] { menu->PlayButtonClicked(); });
     Pulse(play->gameObject, 1.08f, 0.6f);
     Label(g, "PlayLabel", "Play", {0, -440}, {300, 80}, 54);
 
-    IconButton(g, "SettingsButton", "ButtonSettings", {-230, -560}, 128, [menu] { menu->SettingButtonClicked(); });
+    IconButton(g, "SettingsButton", "ButtonSettings", {-230, -560}, 128,
+               [menu] { menu->SettingButtonClicked(); });
     IconButton(g, "RateUsButton", "ButtonRate", {0, -560}, 128, [menu] { menu->RateUsButtonClicked(); });
     IconButton(g, "ShopButton", "ButtonShop", {230, -560}, 128, [menu] { menu->ShopButtonClicked(); });
 }
@@ -60,17 +65,20 @@ GameObject* BuildShopPanel(Transform* canvas, MainMenu* menu) {
     const char* looks[] = {"Classic7", "Classic4", "Classic12"};
     for (int i = 0; i < 3; ++i) {
         float y = 150.f - i * 150.f;
-        Image* tile = UIFactory::CreateImage(std::string("Pack") + std::to_string(i), panel, {0, y}, {520, 130},
-                                             Resources::LoadSprite("PanelSmall"));
+        Image* tile = UIFactory::CreateImage(std::string("Pack") + std::to_string(i), panel, {0, y},
+                                             {520, 130}, Resources::LoadSprite("PanelSmall"));
         tile->raycastTarget = false;
-        auto* thumb = UIFactory::CreateImage("Thumb", tile->transform, {-180, 0}, {100, 100}, Resources::LoadSprite("LevelBubble"));
+        auto* thumb = UIFactory::CreateImage("Thumb", tile->transform, {-180, 0}, {100, 100},
+                                             Resources::LoadSprite("LevelBubble"));
         thumb->raycastTarget = false;
         Label(tile->transform, "Name", packs[i], {10, 14}, {260, 60}, 36);
         Label(tile->transform, "Soon", "coming soon", {10, -26}, {260, 40}, 26, MenuWidgets::kPink);
         (void)looks;
     }
-    IconButton(panel, "CloseButton", "ButtonClose", {250, 330}, 100, [menu] { menu->BackButtonClicked_ShopPanel(); });
-    LabelButton(panel, "BackButton", "Back", {0, -300}, {260, 100}, "PillMint", [menu] { menu->BackButtonClicked_ShopPanel(); });
+    IconButton(panel, "CloseButton", "ButtonClose", {250, 330}, 100,
+               [menu] { menu->BackButtonClicked_ShopPanel(); });
+    LabelButton(panel, "BackButton", "Back", {0, -300}, {260, 100}, "PillMint",
+                [menu] { menu->BackButtonClicked_ShopPanel(); });
     root->SetActive(false);
     return root;
 }
@@ -82,14 +90,16 @@ void BuildConsentPanel(Transform* canvas, GameObject* game) {
     policy->Game = game;
     policy->PrivacyAddress = GameLinks::kPrivacyPolicy;
     Label(panel, "Heading", "Welcome!", {0, 280}, {560, 90}, 62);
-    Text* body = Label(panel, "Body",
-                       "Gloop is free to play and shows ads. We keep your slimes and coins on this device only. "
-                       "Please read our privacy policy and agree to start squishing.",
-                       {0, 80}, {540, 280}, 32);
+    Text* body =
+        Label(panel, "Body",
+              "Gloop is free to play and shows ads. We keep your slimes and coins on this device only. "
+              "Please read our privacy policy and agree to start squishing.",
+              {0, 80}, {540, 280}, 32);
     body->wrap = true;
     LabelButton(panel, "PrivacyButton", "Privacy policy", {0, -110}, {400, 92}, "PillBlue",
                 [policy] { policy->OnClickPrivayButton(); });
-    LabelButton(panel, "QuitButton", "Quit", {-140, -250}, {220, 100}, "PillPink", [policy] { policy->OnClickQuitButton(); });
+    LabelButton(panel, "QuitButton", "Quit", {-140, -250}, {220, 100}, "PillPink",
+                [policy] { policy->OnClickQuitButton(); });
     LabelButton(panel, "ContinueButton", "I agree", {140, -250}, {240, 100}, "PillMint",
                 [policy] { policy->OnClickContinueButton(); });
 }

@@ -35,8 +35,9 @@ void AddLoop(GameObject* o, TweenAnimationKind kind, Vector3 to, float seconds, 
 }
 
 // The two buttons of one on/off setting, stacked in the same place: only one shows at a time.
-std::array<Ref<GameObject>, 2> SettingPair(Transform* row, const std::string& name, const std::string& onSprite,
-                                           const std::string& offSprite, std::function<void()> onPressed,
+std::array<Ref<GameObject>, 2> SettingPair(Transform* row, const std::string& name,
+                                           const std::string& onSprite, const std::string& offSprite,
+                                           std::function<void()> onPressed,
                                            std::function<void()> offPressed) {
     Button* on = IconButton(row, name + "OnButton", onSprite, {150, 0}, 120, std::move(onPressed));
     Button* off = IconButton(row, name + "OffButton", offSprite, {150, 0}, 120, std::move(offPressed));
@@ -88,8 +89,8 @@ Button* LabelButton(Transform* parent, const std::string& name, const std::strin
     return b;
 }
 
-Text* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
-            float fontSize, Color color) {
+Text* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 position,
+            Vector2 size, float fontSize, Color color) {
     Text* t = UIFactory::CreateText(name, parent, position, size, text, fontSize);
     t->alignment = TextAnchor::MiddleCenter;
     t->color = color;
@@ -131,7 +132,8 @@ LoadingScreen BuildLoadingScreen(Transform* canvas) {
     Image* slime = UIFactory::CreateImage("LoadingSlime", root->transform, {0, 120}, {300, 300},
                                           Resources::LoadSprite("CharacterHappy"));
     slime->raycastTarget = false;
-    AddLoop(slime->gameObject, TweenAnimationKind::Scale, {1.08f, 0.92f, 1}, 0.45f, "Squish");  // a squishy bounce
+    AddLoop(slime->gameObject, TweenAnimationKind::Scale, {1.08f, 0.92f, 1}, 0.45f,
+            "Squish");  // a squishy bounce
     Label(root->transform, "LoadingText", "Loading...", {0, -90}, {600, 90}, 56);
     Image* frame = UIFactory::CreateImage("BarFrame", root->transform, {0, -200}, {520, 64},
                                           Resources::LoadSprite("ProgressFrame"));
@@ -163,23 +165,25 @@ GameObject* BuildSettingsPopup(Transform* canvas, SoundSettings& settings) {
     popup->GetComponent<RectTransform>()->Stretch();
     Image* dim = popup->AddComponent<Image>();
     dim->color = {0.18f, 0.08f, 0.2f, 0.55f};  // dims the menu and catches stray taps
-    Image* panel = UIFactory::CreateImage("Panel", popup->transform, {0, 0}, {620, 640},
-                                          Resources::LoadSprite("Panel"));
+    Image* panel =
+        UIFactory::CreateImage("Panel", popup->transform, {0, 0}, {620, 640}, Resources::LoadSprite("Panel"));
     Transform* p = panel->transform;
     Label(p, "Heading", "Settings", {0, 230}, {560, 90}, 60);
     GameObject* musicRow = UIFactory::CreateElement("MusicRow", p, {0, 70}, {520, 130});
     Label(musicRow->transform, "MusicLabel", "Music", {-90, 0}, {300, 100}, 46);
     settings.MusicButtons = SettingPair(
-        musicRow->transform, "Music", "ButtonMusicOn", "ButtonMusicOff", [&settings] { settings.MusicOnButtonClicked(); },
-        [&settings] { settings.MusicOffButtonClicked(); });
+        musicRow->transform, "Music", "ButtonMusicOn", "ButtonMusicOff",
+        [&settings] { settings.MusicOnButtonClicked(); }, [&settings] { settings.MusicOffButtonClicked(); });
     GameObject* vibRow = UIFactory::CreateElement("VibrationRow", p, {0, -80}, {520, 130});
     Label(vibRow->transform, "VibrationLabel", "Vibration", {-90, 0}, {300, 100}, 46);
-    settings.VibrationButtons =
-        SettingPair(vibRow->transform, "Vibration", "ButtonVibrationOn", "ButtonVibrationOff",
-                    [&settings] { settings.VibrationOnButtonClicked(); },
-                    [&settings] { settings.VibrationOffButtonClicked(); });
-    IconButton(p, "CloseButton", "ButtonClose", {250, 260}, 100, [&settings] { settings.CrossButtonClicked(); });
-    LabelButton(p, "OkButton", "OK", {0, -230}, {260, 100}, "PillMint", [&settings] { settings.CrossButtonClicked(); });
+    settings.VibrationButtons = SettingPair(
+        vibRow->transform, "Vibration", "ButtonVibrationOn", "ButtonVibrationOff",
+        [&settings] { settings.VibrationOnButtonClicked(); },
+        [&settings] { settings.VibrationOffButtonClicked(); });
+    IconButton(p, "CloseButton", "ButtonClose", {250, 260}, 100,
+               [&settings] { settings.CrossButtonClicked(); });
+    LabelButton(p, "OkButton", "OK", {0, -230}, {260, 100}, "PillMint",
+                [&settings] { settings.CrossButtonClicked(); });
     settings.SettingPopup = popup;
     popup->SetActive(false);
     return popup;

@@ -21,7 +21,7 @@ class Text;
 namespace MenuWidgets {
 
 // The game's palette for menus.
-inline constexpr Color kInk{0.29f, 0.17f, 0.31f, 1.f};       // dark plum text and outlines
+inline constexpr Color kInk{0.29f, 0.17f, 0.31f, 1.f};  // dark plum text and outlines
 inline constexpr Color kCream{1.f, 0.97f, 0.93f, 1.f};
 inline constexpr Color kPink{1.f, 0.55f, 0.72f, 1.f};
 inline constexpr Color kMint{0.55f, 0.88f, 0.76f, 1.f};
@@ -40,8 +40,8 @@ Button* IconButton(Transform* parent, const std::string& name, const std::string
 Button* LabelButton(Transform* parent, const std::string& name, const std::string& label, Vector2 position,
                     Vector2 size, const std::string& pill, std::function<void()> onClick);
 // A text in the game's font, centred in its rectangle.
-Text* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
-            float fontSize, Color color = kInk);
+Text* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 position,
+            Vector2 size, float fontSize, Color color = kInk);
 // Endless gentle motion for things that invite a tap: a scale pulse, or a rock back and forth.
 void Pulse(GameObject* object, float scale, float seconds);
 void Wobble(GameObject* object, float degrees, float seconds);

@@ -17,6 +17,10 @@ void PrivacyPolicy::OnClickContinueButton() {
     gameObject->SetActive(false);
 }
 
-void PrivacyPolicy::OnClickQuitButton() { Application::RequestQuit(); }
+void PrivacyPolicy::OnClickQuitButton() {
+    Application::RequestQuit();
+}
 
-void PrivacyPolicy::OnClickPrivayButton() { Browser::OpenURL(PrivacyAddress); }
+void PrivacyPolicy::OnClickPrivayButton() {
+    Browser::OpenURL(PrivacyAddress);
+}

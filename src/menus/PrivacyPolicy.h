@@ -9,7 +9,7 @@
 #include "platform/core/Ref.h"
 
 class PrivacyPolicy : public Component {
-public:
+  public:
     Ref<GameObject> Game;  // revealed once the player has agreed
     std::string PrivacyAddress;
 

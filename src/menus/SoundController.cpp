@@ -1,9 +1,8 @@
 #include "menus/SoundController.h"
 
-#include "platform/core/FirstOneWins.h"
-
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FirstOneWins.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -16,7 +15,9 @@ AudioSource* SourceOn(const Ref<GameObject>& holder) {
 
 }  // namespace
 
-void SoundController::Awake() { KeepFirstInstance(instance, this); }
+void SoundController::Awake() {
+    KeepFirstInstance(instance, this);
+}
 
 AudioSource* SoundController::MusicSource() const {
     return SourceOn(BgSound);

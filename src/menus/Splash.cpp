@@ -11,7 +11,8 @@ void Splash::Start() {
 }
 
 void Splash::Update() {
-    if (StartLoading && imageComp->fillAmount != 1.f) imageComp->fillAmount = imageComp->fillAmount + Time::deltaTime * speed;
+    if (StartLoading && imageComp->fillAmount != 1.f)
+        imageComp->fillAmount = imageComp->fillAmount + Time::deltaTime * speed;
 }
 
 Coroutine Splash::Sequence() {

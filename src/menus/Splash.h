@@ -9,7 +9,7 @@
 class Image;
 
 class Splash : public Component {
-public:
+  public:
     Ref<GameObject> Logo;
     Ref<GameObject> SlimeLoading;
     Ref<Image> imageComp;  // the loading bar (fill 0..1)
@@ -22,6 +22,6 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     Coroutine Sequence();
 };

@@ -2,7 +2,9 @@
 
 #include "platform/core/SceneManager.h"
 
-void SplashPanel::Start() { StartCoroutine(LoadNext()); }
+void SplashPanel::Start() {
+    StartCoroutine(LoadNext());
+}
 
 Coroutine SplashPanel::LoadNext() {
     co_await WaitForSeconds(kSeconds);

@@ -4,10 +4,10 @@
 #include "platform/core/Component.h"
 
 class SplashPanel : public Component {
-public:
+  public:
     static constexpr float kSeconds = 3.f;
     void Start() override;
 
-private:
+  private:
     Coroutine LoadNext();
 };

@@ -12,7 +12,8 @@ namespace {
 
 GameObject* BuildLogo(Transform* canvas) {
     GameObject* logo = UIFactory::CreateElement("Logo", canvas, {0, 60}, {750, 700});
-    Image* art = UIFactory::CreateImage("LogoArt", logo->transform, {0, 80}, {560, 280}, Resources::LoadSprite("Logo"));
+    Image* art = UIFactory::CreateImage("LogoArt", logo->transform, {0, 80}, {560, 280},
+                                        Resources::LoadSprite("Logo"));
     art->raycastTarget = false;
     auto* pop = art->gameObject->AddComponent<TweenAnimation>();
     pop->id = "In";
@@ -35,7 +36,8 @@ GameObject* BuildSlimeLoading(Transform* canvas, Image*& bar) {
     Image* frame = UIFactory::CreateImage("BarFrame", loading->transform, {0, -120}, {560, 72},
                                           Resources::LoadSprite("ProgressFrame"));
     frame->raycastTarget = false;
-    bar = UIFactory::CreateImage("Bar", frame->transform, {0, 0}, {524, 44}, Resources::LoadSprite("ProgressFill"));
+    bar = UIFactory::CreateImage("Bar", frame->transform, {0, 0}, {524, 44},
+                                 Resources::LoadSprite("ProgressFill"));
     bar->type = Image::Type::Filled;
     bar->fillMethod = Image::FillMethod::Horizontal;
     bar->raycastTarget = false;

@@ -22,7 +22,7 @@ struct Decorations {
 };
 
 class ClassicModeTest : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         GameFixture::SetUp();
         SlimeDataManager::ResetAllFlags();

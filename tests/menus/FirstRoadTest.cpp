@@ -14,10 +14,11 @@
 namespace {
 
 class FirstRoadTest : public GameFixture {
-protected:
+  protected:
     // Taps an object once any ad break overlay is gone, as a player would.
     void TapWhenFree(const std::string& name) {
-        for (int i = 0; i < 400 && adsManager::instance && adsManager::instance->canvasObject->activeSelf(); ++i)
+        for (int i = 0; i < 400 && adsManager::instance && adsManager::instance->canvasObject->activeSelf();
+             ++i)
             TestDriver::RunFrames(1);
         ASSERT_TRUE(TestDriver::TapObject(name)) << name;
     }

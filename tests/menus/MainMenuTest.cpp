@@ -16,7 +16,7 @@
 namespace {
 
 class MainMenuTest : public GameFixture {
-protected:
+  protected:
     OfflineAdNetwork& Outside() { return dynamic_cast<OfflineAdNetwork&>(AdNetworks::Outside()); }
     bool BreakShowing() { return adsManager::instance && adsManager::instance->canvasObject->activeSelf(); }
     void AgreeToPolicy() { PlayerPrefs::SetInt(PrefKeys::PolicyAgreed, 1); }

@@ -1,6 +1,6 @@
-#include "menus/PageSnap.h"
-
 #include <gtest/gtest.h>
+
+#include "menus/PageSnap.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/core/SceneManager.h"
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Shutdown();
         SceneManager::ClearRegistry();

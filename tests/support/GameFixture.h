@@ -19,7 +19,7 @@
 void RegisterGameScenes();
 
 class GameFixture : public InputFixture {
-protected:
+  protected:
     void SetUp() override {
         InputFixture::SetUp();
         dir = std::filesystem::temp_directory_path() /
@@ -52,7 +52,7 @@ protected:
 
     std::filesystem::path dir, store;
 
-private:
+  private:
     void StartRun() {
         PlayerPrefs::Open(store);
         GameManager::ResetStatics();

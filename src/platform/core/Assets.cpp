@@ -32,7 +32,9 @@ const fs::path& Assets::Root() {
     return *RootSlot();
 }
 
-void Assets::SetRoot(const fs::path& root) { RootSlot() = root; }
+void Assets::SetRoot(const fs::path& root) {
+    RootSlot() = root;
+}
 
 bool Assets::IsSafeName(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;

@@ -7,7 +7,7 @@
 #include <string>
 
 class Assets {
-public:
+  public:
     // The folder holding Sprites/, Textures/, Sounds/, Fonts/. Looked up once: $GLOOP_ASSETS, then an
     // "assets" folder beside the program, then the build's own assets folder.
     static const std::filesystem::path& Root();

@@ -4,7 +4,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
-Component::~Component() { Engine::ForgetComponent(this); }
+Component::~Component() {
+    Engine::ForgetComponent(this);
+}
 
 const std::string& Component::name() const {
     static const std::string none;
@@ -31,12 +33,18 @@ void Component::StartCoroutine(Coroutine routine) {
     CoroutineScheduler::Start(this, std::move(routine));
 }
 
-void Component::StopAllCoroutines() { CoroutineScheduler::StopAll(this); }
+void Component::StopAllCoroutines() {
+    CoroutineScheduler::StopAll(this);
+}
 
 void Component::Invoke(std::function<void()> action, float delaySeconds) {
     CoroutineScheduler::Invoke(this, std::move(action), delaySeconds);
 }
 
-void Component::CancelInvoke() { CoroutineScheduler::CancelInvoke(this); }
+void Component::CancelInvoke() {
+    CoroutineScheduler::CancelInvoke(this);
+}
 
-bool Component::IsInvoking() const { return CoroutineScheduler::IsInvoking(this); }
+bool Component::IsInvoking() const {
+    return CoroutineScheduler::IsInvoking(this);
+}

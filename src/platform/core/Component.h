@@ -15,7 +15,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component&) = default;
     ~Component() override;
@@ -28,8 +28,10 @@ public:
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
 
     // Lifecycle, in the order the engine calls them.
     virtual void Awake() {}
@@ -73,7 +75,7 @@ public:
     // A copy for Instantiate; components that can be copied return one (see Cloneable below).
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     bool enabled_ = true;
@@ -85,8 +87,9 @@ private:
 
 // Derive from Cloneable<MyComponent> to make a component copyable by Instantiate: its fields are
 // copied member by member (references keep pointing where the template's did).
-template <class Derived, class Base = Component> class Cloneable : public Base {
-public:
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+  public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

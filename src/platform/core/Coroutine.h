@@ -15,7 +15,7 @@
 #include <utility>
 
 class Coroutine {
-public:
+  public:
     struct promise_type {
         std::coroutine_handle<> parent;
         std::exception_ptr error;
@@ -66,7 +66,7 @@ public:
         if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
     }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -85,7 +85,7 @@ struct CoroutineWait {
 namespace coroutine_detail {
 // Records the suspended handle and its wait on the root entry the scheduler is running.
 void Suspend(std::coroutine_handle<> h, CoroutineWait wait);
-}
+}  // namespace coroutine_detail
 
 struct WaitAwaiter {
     CoroutineWait wait;

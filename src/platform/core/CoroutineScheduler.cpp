@@ -45,11 +45,16 @@ bool Due(const CoroutineWait& w, bool endOfFrame) {
     using K = CoroutineWait::Kind;
     if (endOfFrame) return w.kind == K::EndOfFrame && Time::frameCount >= w.untilFrame;
     switch (w.kind) {
-        case K::None: return true;
-        case K::Seconds: return Time::timeAsDouble + kTimeSlack >= w.untilTime;
-        case K::Frame: return Time::frameCount >= w.untilFrame;
-        case K::Condition: return !w.condition || w.condition();
-        case K::EndOfFrame: return false;
+        case K::None:
+            return true;
+        case K::Seconds:
+            return Time::timeAsDouble + kTimeSlack >= w.untilTime;
+        case K::Frame:
+            return Time::frameCount >= w.untilFrame;
+        case K::Condition:
+            return !w.condition || w.condition();
+        case K::EndOfFrame:
+            return false;
     }
     return false;
 }
@@ -74,12 +79,15 @@ void Resume(Entry& e) {
     }
 }
 
-bool OwnerGone(const Entry& e) { return e.ownerLife.expired(); }
+bool OwnerGone(const Entry& e) {
+    return e.ownerLife.expired();
+}
 
 void Sweep() {
     if (passDepth > 0) return;
     auto& v = Entries();
-    v.erase(std::remove_if(v.begin(), v.end(), [](auto& e) { return !e->running && (e->stopped || OwnerGone(*e)); }),
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [](auto& e) { return !e->running && (e->stopped || OwnerGone(*e)); }),
             v.end());
 }
 
@@ -170,8 +178,9 @@ void CoroutineScheduler::CancelInvoke(const Component* owner) {
 }
 
 bool CoroutineScheduler::IsInvoking(const Component* owner) {
-    return std::any_of(DelayedCalls().begin(), DelayedCalls().end(),
-                       [&](auto& d) { return d->owner == owner && !d->cancelled && !d->ownerLife.expired(); });
+    return std::any_of(DelayedCalls().begin(), DelayedCalls().end(), [&](auto& d) {
+        return d->owner == owner && !d->cancelled && !d->ownerLife.expired();
+    });
 }
 
 void CoroutineScheduler::RunDue() {
@@ -190,7 +199,9 @@ void CoroutineScheduler::RunDue() {
                 calls.end());
 }
 
-void CoroutineScheduler::RunEndOfFrame() { RunPass(true); }
+void CoroutineScheduler::RunEndOfFrame() {
+    RunPass(true);
+}
 
 void CoroutineScheduler::Clear() {
     Entries().clear();

@@ -9,7 +9,7 @@
 class Component;
 
 class CoroutineScheduler {
-public:
+  public:
     static void Start(Component* owner, Coroutine routine);
     static void StopAll(const Component* owner);
     static void Invoke(Component* owner, std::function<void()> action, float delaySeconds);

@@ -15,7 +15,9 @@ World& TheWorld() {
     return world;
 }
 
-Engine::BuildScope::BuildScope() { ++TheWorld().buildDepth; }
+Engine::BuildScope::BuildScope() {
+    ++TheWorld().buildDepth;
+}
 
 Engine::BuildScope::~BuildScope() {
     World& w = TheWorld();
@@ -25,11 +27,21 @@ Engine::BuildScope::~BuildScope() {
     w.pendingAwake.clear();
 }
 
-bool Engine::Building() { return TheWorld().buildDepth > 0; }
-bool Engine::InEndOfFrame() { return TheWorld().inEndOfFrame; }
-bool Engine::InFrame() { return TheWorld().inFrame; }
-Scene& Engine::ActiveScene() { return *TheWorld().active; }
-Scene& Engine::PersistentScene() { return *TheWorld().persistent; }
+bool Engine::Building() {
+    return TheWorld().buildDepth > 0;
+}
+bool Engine::InEndOfFrame() {
+    return TheWorld().inEndOfFrame;
+}
+bool Engine::InFrame() {
+    return TheWorld().inFrame;
+}
+Scene& Engine::ActiveScene() {
+    return *TheWorld().active;
+}
+Scene& Engine::PersistentScene() {
+    return *TheWorld().persistent;
+}
 
 Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> hook) {
     World& w = TheWorld();
@@ -56,7 +68,9 @@ void Engine::ReportFault(const Component* who, const char* callback, const std::
     if (w.faultKeys.insert(key).second) Log::Error("in ", callback, " of '", where, "': ", what);
 }
 
-long long Engine::FaultCount() { return TheWorld().faults; }
+long long Engine::FaultCount() {
+    return TheWorld().faults;
+}
 
 void Engine::RegisterComponent(Component* c) {
     World& w = TheWorld();
@@ -78,7 +92,9 @@ void Engine::ActivateNew(Component* c) {
     if (c->enabled_ && !c->destroyed_) Guard(c, "OnEnable", [&] { c->OnEnable(); });
 }
 
-void Engine::Deactivated(Component* c) { CoroutineScheduler::StopAll(c); }
+void Engine::Deactivated(Component* c) {
+    CoroutineScheduler::StopAll(c);
+}
 
 void Engine::ForgetComponent(Component* c) {
     World& w = TheWorld();
@@ -112,7 +128,8 @@ void Engine::UpdateAll(bool late) {
     size_t count = w.components.size();  // components added during Update wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         Component* c = w.components[i];
-        if (!c || !c->started_ || c->destroyed_ || !c->enabled_ || !c->gameObject->activeInHierarchy()) continue;
+        if (!c || !c->started_ || c->destroyed_ || !c->enabled_ || !c->gameObject->activeInHierarchy())
+            continue;
         if (late)
             Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
         else
@@ -149,7 +166,8 @@ void Engine::Frame() {
     ApplyPendingSceneLoad();
     // Drop the slots of destroyed components now and then so the update list stays short.
     if (Time::frameCount % 64 == 0)
-        w.components.erase(std::remove(w.components.begin(), w.components.end(), nullptr), w.components.end());
+        w.components.erase(std::remove(w.components.begin(), w.components.end(), nullptr),
+                           w.components.end());
 }
 
 void Engine::RunFrames(int count) {

@@ -4,8 +4,8 @@
 // One frame, in order: begin (clock) -> Input hooks -> Events hooks (pointer callbacks) -> Start of
 // components created before this frame -> Update -> coroutines and Invokes due -> Tweens hooks ->
 // LateUpdate -> Draw hooks -> end-of-frame coroutines -> Present hooks -> deferred destroys -> store
-// flush -> clock moves to the next frame -> pending scene load. Subsystems outside the core (input, tweens, drawing) plug in through
-// hooks, so the core knows nothing about SDL.
+// flush -> clock moves to the next frame -> pending scene load. Subsystems outside the core (input, tweens,
+// drawing) plug in through hooks, so the core knows nothing about SDL.
 //
 // Every callback into game code runs inside Guard: an exception (a dead Ref, a list read past its
 // end) aborts only that callback, is logged once per distinct fault, and the frame goes on.
@@ -23,7 +23,7 @@ class Transform;
 enum class FramePhase { Input, Events, Tweens, Draw, Present, Count };
 
 class Engine {
-public:
+  public:
     // Runs one frame of the game.
     static void Frame();
     static void RunFrames(int count);
@@ -37,7 +37,8 @@ public:
     static void RemoveHook(HookId id);
 
     // Runs `body`, turning any exception into a logged fault of `who` in `callback`.
-    template <class F> static void Guard(const Component* who, const char* callback, F&& body) {
+    template <class F>
+    static void Guard(const Component* who, const char* callback, F&& body) {
         try {
             body();
         } catch (const std::exception& e) {
@@ -54,7 +55,7 @@ public:
     // Objects built inside a BuildScope get their Awake/OnEnable when the outermost scope ends, so
     // that a builder's field assignments are in place first.
     class BuildScope {
-    public:
+      public:
         BuildScope();
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
@@ -66,7 +67,7 @@ public:
     // True while a frame runs; false at the boundary (scene loads, test code between frames).
     static bool InFrame();
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class SceneManager;

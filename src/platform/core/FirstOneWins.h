@@ -6,7 +6,8 @@
 #include "platform/core/Ref.h"
 
 // Returns true when `self` is (now) the instance; false when it is a copy that is going away.
-template <class T> bool KeepFirstInstance(Ref<T>& instance, T* self) {
+template <class T>
+bool KeepFirstInstance(Ref<T>& instance, T* self) {
     if (instance && instance.get() != self) {
         Destroy(self->gameObject);
         return false;

@@ -33,7 +33,6 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
-
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
     bool was = activeInHierarchy();
@@ -100,12 +99,17 @@ void GameObject::OnParentChanged() {
 static GameObject* FindIn(const std::string& name, bool includeInactive) {
     for (Scene* s : {&Engine::ActiveScene(), &Engine::PersistentScene()})
         for (auto& o : s->objects())
-            if (o->name == name && !o->IsDestroyed() && (includeInactive || o->activeInHierarchy())) return o.get();
+            if (o->name == name && !o->IsDestroyed() && (includeInactive || o->activeInHierarchy()))
+                return o.get();
     return nullptr;
 }
 
-GameObject* GameObject::Find(const std::string& name) { return FindIn(name, false); }
-GameObject* GameObject::FindIncludingInactive(const std::string& name) { return FindIn(name, true); }
+GameObject* GameObject::Find(const std::string& name) {
+    return FindIn(name, false);
+}
+GameObject* GameObject::FindIncludingInactive(const std::string& name) {
+    return FindIn(name, true);
+}
 
 std::vector<GameObject*> GameObject::AllLoaded() {
     std::vector<GameObject*> out;
@@ -126,7 +130,8 @@ GameObject* Engine::CloneTree(const GameObject* original, Transform* parent, boo
     for (auto& c : original->components()) {
         std::unique_ptr<Component> cc = c->Clone();
         if (!cc) {
-            Log::WarnOnce("clone:" + original->name, "a component of '" + original->name + "' cannot be copied");
+            Log::WarnOnce("clone:" + original->name,
+                          "a component of '" + original->name + "' cannot be copied");
             continue;
         }
         bool wasEnabled = c->enabled();
@@ -177,7 +182,8 @@ void DontDestroyOnLoad(GameObject* object) {
     }
     for (auto& u : from->objects_)
         if (moving.count(u.get())) persistent.objects_.push_back(std::move(u));
-    from->objects_.erase(std::remove(from->objects_.begin(), from->objects_.end(), nullptr), from->objects_.end());
+    from->objects_.erase(std::remove(from->objects_.begin(), from->objects_.end(), nullptr),
+                         from->objects_.end());
 }
 
 void Engine::RequestDestroy(GameObject* o) {
@@ -218,7 +224,8 @@ void Engine::TearDown(GameObject* root, std::unordered_set<GameObject*>& dead) {
         for (auto& u : g->components_) u->destroyed_ = true;
         dead.insert(g);
     }
-    if (Transform* p = root->transform->parent(); p && !dead.count(p->gameObject)) p->RemoveChild(root->transform);
+    if (Transform* p = root->transform->parent(); p && !dead.count(p->gameObject))
+        p->RemoveChild(root->transform);
     root->transform->parent_ = nullptr;
 }
 
@@ -236,7 +243,8 @@ void Engine::ProcessDestroys() {
             }
             c->destroyed_ = true;
             auto& list = g->components_;
-            list.erase(std::remove_if(list.begin(), list.end(), [&](auto& u) { return u.get() == c; }), list.end());
+            list.erase(std::remove_if(list.begin(), list.end(), [&](auto& u) { return u.get() == c; }),
+                       list.end());
         }
         auto objects = std::move(w.destroyQueue);
         w.destroyQueue.clear();

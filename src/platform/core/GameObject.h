@@ -14,7 +14,7 @@
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // Creates an object in the active scene (under `parent` when given, in the parent's scene).
     static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
     ~GameObject() override;
@@ -30,42 +30,49 @@ public:
     void SetActive(bool on);
     bool IsDestroyed() const { return destroyPending_; }
 
-    template <class T, class... Args> T* AddComponent(Args&&... args) {
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
     }
-    template <class T> T* GetComponent() const {
+    template <class T>
+    T* GetComponent() const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     // Like GetComponent, but a missing component throws NullReferenceError (so a scene mistake
     // aborts the callback instead of reading through a null pointer).
-    template <class T> T& GetComponentChecked() const {
+    template <class T>
+    T& GetComponentChecked() const {
         if (T* t = GetComponent<T>()) return *t;
         throw NullReferenceError("'" + name + "' has no such component");
     }
-    template <class T> std::vector<T*> GetComponents() const {
+    template <class T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
     }
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (Transform* c : transform->children())
             if (T* t = c->gameObject->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren(out, includeInactive);
         return out;
     }
-    template <class T> T* GetComponentInParent() const {
+    template <class T>
+    T* GetComponentInParent() const {
         for (Transform* t = transform; t; t = t->parent())
             if (T* c = t->gameObject->GetComponent<T>()) return c;
         return nullptr;
@@ -79,7 +86,7 @@ public:
     // Every object of the loaded scenes, active scene first.
     static std::vector<GameObject*> AllLoaded();
 
-private:
+  private:
     friend class Transform;
     friend class Engine;
     friend class Scene;
@@ -87,7 +94,8 @@ private:
     GameObject(std::string name, Scene* scene);
     void Attach(std::unique_ptr<Component> c);
     void OnParentChanged();
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
         for (Transform* c : transform->children()) c->gameObject->CollectInChildren(out, includeInactive);
@@ -100,8 +108,12 @@ private:
     bool destroyPending_ = false;
 };
 
-template <class T> T* Component::GetComponent() const { return gameObject->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject->GetComponentInChildren<T>(includeInactive);
 }
 
@@ -121,7 +133,8 @@ void Destroy(Component* component);
 void DontDestroyOnLoad(GameObject* object);
 
 // First component of type T on an active object in the loaded scenes.
-template <class T> T* FindObjectOfType() {
+template <class T>
+T* FindObjectOfType() {
     for (GameObject* o : GameObject::AllLoaded())
         if (o->activeInHierarchy())
             if (T* t = o->GetComponent<T>()) return t;

@@ -10,10 +10,14 @@ std::unordered_set<std::string>& OnceKeys() {
 }
 const char* LevelName(LogLevel l) {
     switch (l) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warn: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warn:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
@@ -34,4 +38,6 @@ bool Log::WarnOnce(const std::string& key, const std::string& message) {
     return true;
 }
 
-void Log::ForgetOnce() { OnceKeys().clear(); }
+void Log::ForgetOnce() {
+    OnceKeys().clear();
+}

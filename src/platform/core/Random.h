@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     static int Range(int minInclusive, int maxExclusive);  // min when the range is empty
     static float Range(float minInclusive, float maxInclusive);

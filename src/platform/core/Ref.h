@@ -12,27 +12,27 @@
 
 // Base of everything a Ref can point at.
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<char>(0)) {}
     Object(const Object&) : life_(std::make_shared<char>(0)) {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() = default;
     std::weak_ptr<char> LifeToken() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<char> life_;
 };
 
-template <class T> class Ref {
-public:
+template <class T>
+class Ref {
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target) {
         if (target) life_ = static_cast<const Object*>(target)->LifeToken();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     // The target, or nullptr when there is none or it was destroyed.
     T* get() const { return ptr_ && !life_.expired() ? ptr_ : nullptr; }
@@ -43,7 +43,7 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* p) const { return get() == p; }
 
-private:
+  private:
     T* Checked() const {
         T* p = get();
         if (!p) throw NullReferenceError(ptr_ ? "reference to a destroyed object" : "null reference");

@@ -9,7 +9,7 @@
 class GameObject;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name(std::move(name)), buildIndex(buildIndex) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -22,7 +22,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     bool isLoaded() const { return true; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend void DontDestroyOnLoad(GameObject*);

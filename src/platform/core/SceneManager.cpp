@@ -3,8 +3,8 @@
 #include <map>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -24,7 +24,9 @@ void SceneManager::Register(const std::string& name, SceneBuilder builder) {
     r.builders[name] = std::move(builder);
 }
 
-bool SceneManager::Exists(const std::string& name) { return TheRegistry().builders.count(name) > 0; }
+bool SceneManager::Exists(const std::string& name) {
+    return TheRegistry().builders.count(name) > 0;
+}
 
 int SceneManager::BuildIndexOf(const std::string& name) {
     auto& names = TheRegistry().names;
@@ -33,7 +35,9 @@ int SceneManager::BuildIndexOf(const std::string& name) {
     return -1;
 }
 
-const std::vector<std::string>& SceneManager::SceneNames() { return TheRegistry().names; }
+const std::vector<std::string>& SceneManager::SceneNames() {
+    return TheRegistry().names;
+}
 
 void SceneManager::ClearRegistry() {
     TheRegistry().names.clear();
@@ -67,7 +71,9 @@ void SceneManager::LoadScene(int buildIndex) {
     LoadScene(names[static_cast<size_t>(buildIndex)]);
 }
 
-Scene& SceneManager::GetActiveScene() { return Engine::ActiveScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return Engine::ActiveScene();
+}
 
 const std::string& SceneManager::PendingLoad() {
     static const std::string none;

@@ -12,7 +12,7 @@ class Scene;
 using SceneBuilder = std::function<void()>;
 
 class SceneManager {
-public:
+  public:
     // Adds a scene at the next build position (registering a known name again replaces its builder).
     static void Register(const std::string& name, SceneBuilder builder);
     static bool Exists(const std::string& name);
@@ -29,7 +29,7 @@ public:
     // The load waiting for the end of this frame, if any (empty name when none).
     static const std::string& PendingLoad();
 
-private:
+  private:
     friend class Engine;
     static SceneBuilder BuilderOf(const std::string& name);
 };

@@ -3,7 +3,7 @@
 // The backend keeps it current; layout code reads it.
 
 class Screen {
-public:
+  public:
     static inline int width = 750;
     static inline int height = 1334;
     static inline float dpi = 160.f;

@@ -3,7 +3,7 @@
 // physics feels the same everywhere and a headless test advances it exactly.
 
 class Time {
-public:
+  public:
     static constexpr int kFramesPerSecond = 60;
     static inline float deltaTime = 1.f / kFramesPerSecond;
     static inline float unscaledDeltaTime = 1.f / kFramesPerSecond;

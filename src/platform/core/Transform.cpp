@@ -54,7 +54,9 @@ Transform* Transform::root() {
     return t;
 }
 
-Transform* Transform::GetChild(int index) const { return At(children_, index); }
+Transform* Transform::GetChild(int index) const {
+    return At(children_, index);
+}
 
 Transform* Transform::Find(const std::string& path) const {
     size_t slash = path.find('/');

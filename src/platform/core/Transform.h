@@ -10,7 +10,7 @@
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : gameObject(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -60,7 +60,7 @@ public:
     bool IsChildOf(const Transform* other) const;
     void DetachChildren();
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void RemoveChild(Transform* child);

@@ -11,7 +11,9 @@
 namespace {
 
 std::vector<std::string> trace;
-void Mark(const std::string& what) { trace.push_back(what + "@" + std::to_string(Time::frameCount)); }
+void Mark(const std::string& what) {
+    trace.push_back(what + "@" + std::to_string(Time::frameCount));
+}
 
 struct Host : Component {};
 
@@ -42,7 +44,7 @@ Coroutine Outer() {
 }
 
 class CoroutineTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         trace.clear();
@@ -98,8 +100,8 @@ TEST_F(CoroutineTest, EndOfFrameRunsAfterDrawing) {
     };
     GameObject::Create("Cap")->AddComponent<Capturer>();
     Engine::RunFrames(3);
-    std::vector<std::string> expected = {"draw@0", "present@0", "update@1", "draw@1", "end-of-frame@1",
-                                         "present@1", "draw@2", "present@2"};
+    std::vector<std::string> expected = {"draw@0",         "present@0", "update@1", "draw@1",
+                                         "end-of-frame@1", "present@1", "draw@2",   "present@2"};
     EXPECT_EQ(trace, expected);
 }
 

@@ -13,9 +13,11 @@ std::vector<std::string> events;
 
 // Records every callback with its object's name and the frame it ran in.
 class Recorder : public Component {
-public:
+  public:
     std::function<void(Recorder&)> onUpdate;
-    void Note(const char* what) { events.push_back(name() + ":" + what + "@" + std::to_string(Time::frameCount)); }
+    void Note(const char* what) {
+        events.push_back(name() + ":" + what + "@" + std::to_string(Time::frameCount));
+    }
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -29,7 +31,7 @@ public:
 };
 
 class LifecycleTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         events.clear();
@@ -57,8 +59,8 @@ TEST_F(LifecycleTest, TwoObjectsOverThreeFramesWithSpawnAndDestroyDuringUpdate) 
     std::vector<std::string> expected = {
         "A:Awake@0", "A:OnEnable@0", "B:Awake@0", "B:OnEnable@0",
         // frame 0: both start, A spawns C (awake now, starting next frame)
-        "A:Start@0", "B:Start@0", "A:Update@0", "C:Awake@0", "C:OnEnable@0", "B:Update@0",
-        "A:LateUpdate@0", "B:LateUpdate@0",
+        "A:Start@0", "B:Start@0", "A:Update@0", "C:Awake@0", "C:OnEnable@0", "B:Update@0", "A:LateUpdate@0",
+        "B:LateUpdate@0",
         // frame 1: C starts; B destroys itself and is gone at the end of the frame
         "C:Start@1", "A:Update@1", "B:Update@1", "C:Update@1", "A:LateUpdate@1", "B:LateUpdate@1",
         "C:LateUpdate@1", "B:OnDisable@1", "B:OnDestroy@1",
@@ -97,8 +99,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesWhenActivatedAndChildrenFollowTheParent
     parent->SetActive(true);
     Engine::RunFrames(1);
     parent->SetActive(false);
-    std::vector<std::string> expected = {"Kid:Awake@1", "Kid:OnEnable@1", "Kid:Start@1", "Kid:Update@1",
-                                         "Kid:LateUpdate@1", "Kid:OnDisable@2"};
+    std::vector<std::string> expected = {"Kid:Awake@1",  "Kid:OnEnable@1",   "Kid:Start@1",
+                                         "Kid:Update@1", "Kid:LateUpdate@1", "Kid:OnDisable@2"};
     EXPECT_EQ(events, expected);
     EXPECT_FALSE(parent->transform->GetChild(0)->gameObject->activeInHierarchy());
     EXPECT_TRUE(parent->transform->GetChild(0)->gameObject->activeSelf());

@@ -45,8 +45,8 @@ TEST_F(RefFaultTest, DeadReferenceAbortsOnlyThatCallbackAndIsLoggedOnce) {
     // The victim lives to the end of the frame it was destroyed in; the two later callbacks
     // stopped at the dead reference.
     EXPECT_EQ(reader->reached, 2);
-    EXPECT_EQ(other->updates, 4);       // the component after it kept updating
-    EXPECT_EQ(Engine::FaultCount(), 2);  // every fault counted...
+    EXPECT_EQ(other->updates, 4);         // the component after it kept updating
+    EXPECT_EQ(Engine::FaultCount(), 2);   // every fault counted...
     EXPECT_EQ(LoggedCount("Reader"), 1);  // ...logged once, naming the object
     EXPECT_EQ(Time::frameCount, 4);
 }

@@ -31,7 +31,7 @@ struct Marker : Component {
 };
 
 class SceneLoadTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Service::instance = nullptr;
