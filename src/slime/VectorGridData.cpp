@@ -430,7 +430,24 @@ inline float BoxDistanceSquared(Vector3 c, float minX, float maxX, float minY, f
 template <class F>
 void VectorGridData::ForEachReachableRun(Vector3 c, float reachSquared, F&& run) {
     if (boundsDirty_) RefreshChunkBounds();
-    for (int x = 0; x < width_; ++x)
+    int x = 0;
+#if GLOOP_GRID_SSE
+    // Four columns at a time: max(min - c, c - max, 0) is the scalar test's distance exactly.
+    const __m128 cx = _mm_set1_ps(c.x), cy = _mm_set1_ps(c.y), reach = _mm_set1_ps(reachSquared);
+    const __m128 zero = _mm_setzero_ps();
+    for (; x + 4 <= width_; x += 4) {
+        const __m128 dx = _mm_max_ps(_mm_sub_ps(_mm_loadu_ps(&colMinX_[x]), cx),
+                                     _mm_max_ps(_mm_sub_ps(cx, _mm_loadu_ps(&colMaxX_[x])), zero));
+        const __m128 dy = _mm_max_ps(_mm_sub_ps(_mm_loadu_ps(&colMinY_[x]), cy),
+                                     _mm_max_ps(_mm_sub_ps(cy, _mm_loadu_ps(&colMaxY_[x])), zero));
+        const __m128 d2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+        for (int near = _mm_movemask_ps(_mm_cmplt_ps(d2, reach)); near; near &= near - 1) {
+            const int col = x + __builtin_ctz(static_cast<unsigned>(near));
+            run(Index(col, 0), Index(col, height_));
+        }
+    }
+#endif
+    for (; x < width_; ++x)
         if (BoxDistanceSquared(c, colMinX_[x], colMaxX_[x], colMinY_[x], colMaxY_[x]) < reachSquared)
             run(Index(x, 0), Index(x, height_));
 }
