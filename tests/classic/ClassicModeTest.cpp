@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "classic/CreatedSlimeClassicPlay.h"
 #include "classic/SlimeClassicGamePlay.h"
+#include "making/MySlimeCreated.h"
 #include "platform/render/Material.h"
+#include "platform/render/Resources.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "quest/QuestLevelCatalogue.h"
+#include "slime/SlimeBodyPrefab.h"
 #include "slime/VectorGrid.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
@@ -97,6 +101,52 @@ TEST_F(ClassicModeTest, RoutesAreOneShotAndOutOfRangeLevelsKeepTheSceneSlime) {
         EXPECT_EQ(SlimeTexture(), c.texture);
         EXPECT_EQ(Worn().count, 0);
         EXPECT_FALSE(SlimeDataManager::SimpleClassicPlay || SlimeDataManager::QuestLevelsClassicPlay);
+    }
+}
+
+// Decorations riding on the lowest third of the rows (which only a full placement reaches).
+int LowDecorations() {
+    GameObject* holder = GameObject::Find("Effect");
+    if (!holder) return 0;
+    const float bottom = -95 * kSlimeGridScale * 0.5f, third = bottom + 95 / 3 * kSlimeGridScale;
+    int low = 0;
+    for (Transform* child : holder->transform->children()) low += child->localPosition.y < third - 1e-3f;
+    return low;
+}
+
+TEST_F(ClassicModeTest, CreatedSlimesCoverTheWholeSlimeOnlyWhenTheirDecorationTextureExists) {
+    for (bool withTexture : {false, true}) {
+        for (bool justMade : {true, false}) {
+            SCOPED_TRACE(std::string(withTexture ? "with" : "without") +
+                         (justMade ? " just made" : " saved"));
+            Restart();
+            SlimeDataManager::ResetAllFlags();
+            auto look = Resources::LoadTexture("Color5");
+            auto decorationTexture = withTexture ? Resources::LoadTexture("Classic2") : nullptr;
+            SceneManager::Register("Before", [&] {
+                auto* made = MySlimeCreatedPrefab()->GetComponent<MySlimeCreated>();
+                made->CurrentCreatedSlime_Texture = look;
+                made->CurrentDecorationCreated_Texture = decorationTexture;
+                made->CurrentDecorationCreated_PrfabName = "Bee";
+                auto* picked = CreatedSlimeClassicPlayPrefab()->GetComponent<CreatedSlimeClassicPlay>();
+                picked->CurrentSlimeTexture = look;
+                picked->CurrentDecorationTexture = decorationTexture;
+                picked->CurrentDecoration_PrefabName = "Bee";
+            });
+            Enter("Before");
+            (justMade ? SlimeDataManager::SlimeMakingLetsPlay : SlimeDataManager::SlimeCreated_ClassicPlay) =
+                true;
+            Enter("ClassicMode");
+            EXPECT_EQ(SlimeTexture(), "Color5");
+            Decorations d = Worn();
+            EXPECT_EQ(d.sprites, (std::set<std::string>{"Bee"}));
+            EXPECT_EQ(d.tinted, d.count);
+            if (withTexture)
+                EXPECT_GT(LowDecorations(), 0);
+            else
+                EXPECT_EQ(LowDecorations(), 0);
+            EXPECT_FALSE(SlimeDataManager::SlimeMakingLetsPlay || SlimeDataManager::SlimeCreated_ClassicPlay);
+        }
     }
 }
 
