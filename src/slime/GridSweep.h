@@ -61,14 +61,16 @@ struct Lanes {
 };
 
 // Pull f of W springs from a to b (delta = a - b) with relative velocity dv = vb - va; zero where
-// `active` is clear or the spring is slack. direction = delta * (1 / length).
-template <class V>
-GLOOP_SWEEP_INLINE Lanes<V> Pull(const Lanes<V>& d, const Lanes<V>& dv, typename V::T rest, typename V::T k,
-                                 typename V::T c, typename V::T active) {
+// `active` is clear or the spring is slack. direction = delta * (1 / length). EarlyOut skips the
+// arithmetic when no lane pulls (worth a branch only where slack springs are common: the anchors).
+template <class V, bool EarlyOut>
+GLOOP_SWEEP_INLINE Lanes<V> Pull(const Lanes<V>& d, const Lanes<V>& dv, typename V::T rest,
+                                 typename V::T restSq, typename V::T k, typename V::T c,
+                                 typename V::T active) {
     using T = typename V::T;
     T d2 = V::add(V::add(V::mul(d.x, d.x), V::mul(d.y, d.y)), V::mul(d.z, d.z));
-    T pulls = V::and_(V::gt(d2, V::mul(rest, rest)), active);
-    if (V::none(pulls)) return {V::zero(), V::zero(), V::zero()};
+    T pulls = V::and_(V::gt(d2, restSq), active);
+    if (EarlyOut && V::none(pulls)) return {V::zero(), V::zero(), V::zero()};
     T len = V::sqrtFast(d2);
     T positive = V::gt(len, V::zero());
     T inv = V::and_(positive, V::div(V::set(1.f), len));  // no direction for a zero-length spring
@@ -78,6 +80,28 @@ GLOOP_SWEEP_INLINE Lanes<V> Pull(const Lanes<V>& d, const Lanes<V>& dv, typename
     };
     return {axis(d.x, dv.x), axis(d.y, dv.y), axis(d.z, dv.z)};
 }
+
+// A slot's numbers for the springs owned by j..: constants when the slot is uniform.
+template <class V>
+struct SlotNumbers {
+    using T = typename V::T;
+    const GridSweepArgs::Slot& s;
+    T rest, restSq, k, c;
+    explicit SlotNumbers(const GridSweepArgs::Slot& slot)
+        : s(slot),
+          rest(V::set(slot.uRest)),
+          restSq(V::set(slot.uRest * slot.uRest)),
+          k(V::set(slot.uStiffness)),
+          c(V::set(slot.uDamping)) {}
+    template <bool EarlyOut>
+    GLOOP_SWEEP_INLINE Lanes<V> Pull(const Lanes<V>& d, const Lanes<V>& dv, int j) const {
+        if (s.uniform)
+            return gridsweep::Pull<V, EarlyOut>(d, dv, rest, restSq, k, c, V::byteMask(s.active + j));
+        const T r = V::load(s.rest + j);
+        return gridsweep::Pull<V, EarlyOut>(d, dv, r, V::mul(r, r), V::load(s.stiffness + j),
+                                            V::load(s.damping + j), V::byteMask(s.active + j));
+    }
+};
 
 // One point's colour: the target drifts back to the start colour once the last push is older
 // than the delay, and the shown colour eases a tenth of the way to the target (four channels at once).
@@ -93,11 +117,6 @@ GLOOP_SWEEP_INLINE void EaseColour(GridSweepArgs& g, int i, __m128 tenth, __m128
     cc = _mm_add_ps(cc, _mm_mul_ps(_mm_sub_ps(tc, cc), tenth));
     _mm_storeu_ps(c, cc);
     _mm_storeu_ps(&g.colors[i].r, cc);
-}
-
-template <class V>
-GLOOP_SWEEP_INLINE typename V::T Param(const float* a, bool uniform, float u, int j) {
-    return uniform ? V::set(u) : V::load(a + j);
 }
 
 template <class V>
@@ -122,7 +141,7 @@ void Sweep(GridSweepArgs& args) {
         V::store(r + at, v);
         if (at == 0) V::store(r + ringLen, v);  // mirror, so reads across the end stay contiguous
     };
-    const GridSweepArgs::Slot &right = g.slot[0], &up = g.slot[1], &anchor = g.slot[2];
+    const SlotNumbers<V> right(g.slot[0]), up(g.slot[1]), anchor(g.slot[2]);
     const T minVelocity = V::set(0.000001f);
     const __m128 tenth = _mm_set1_ps(0.1f), revertT = _mm_set1_ps(Mathf::Clamp01(g.speed));
     T mn[3], mx[3];
@@ -132,16 +151,15 @@ void Sweep(GridSweepArgs& args) {
     auto ownPulls = [&](int o) GLOOP_SWEEP_LAMBDA {
         const Lanes<V> p{V::load(g.px + o), V::load(g.py + o), V::load(g.pz + o)};
         const Lanes<V> v{V::load(g.vx + o), V::load(g.vy + o), V::load(g.vz + o)};
-        auto neighbour = [&](int offset, const GridSweepArgs::Slot& s, float* fx, float* fy,
+        auto neighbour = [&](int offset, const SlotNumbers<V>& s, float* fx, float* fy,
                              float* fz) GLOOP_SWEEP_LAMBDA {
             const int q = o + offset;
-            Lanes<V> f = Pull<V>({V::sub(p.x, V::load(g.px + q)), V::sub(p.y, V::load(g.py + q)),
-                                  V::sub(p.z, V::load(g.pz + q))},
-                                 {V::sub(V::load(g.vx + q), v.x), V::sub(V::load(g.vy + q), v.y),
-                                  V::sub(V::load(g.vz + q), v.z)},
-                                 Param<V>(s.rest, s.uniform, s.uRest, o),
-                                 Param<V>(s.stiffness, s.uniform, s.uStiffness, o),
-                                 Param<V>(s.damping, s.uniform, s.uDamping, o), V::byteMask(s.active + o));
+            Lanes<V> f =
+                s.template Pull<false>({V::sub(p.x, V::load(g.px + q)), V::sub(p.y, V::load(g.py + q)),
+                                        V::sub(p.z, V::load(g.pz + q))},
+                                       {V::sub(V::load(g.vx + q), v.x), V::sub(V::load(g.vy + q), v.y),
+                                        V::sub(V::load(g.vz + q), v.z)},
+                                       o);
             ringWrite(fx, o, f.x), ringWrite(fy, o, f.y), ringWrite(fz, o, f.z);
         };
         neighbour(h, right, rings[0], rings[1], rings[2]);
@@ -158,12 +176,10 @@ void Sweep(GridSweepArgs& args) {
         Lanes<V> a{V::load(g.ax + j), V::load(g.ay + j), V::load(g.az + j)};
         if (g.gateOpen) {
             const T inv = g.uniformPoints ? V::set(g.uInverseMass) : V::load(g.inverseMass + j);
-            const Lanes<V> fa = Pull<V>({V::sub(V::load(g.ox + j), p.x), V::sub(V::load(g.oy + j), p.y),
-                                         V::sub(V::load(g.oz + j), p.z)},
-                                        v, Param<V>(anchor.rest, anchor.uniform, anchor.uRest, j),
-                                        Param<V>(anchor.stiffness, anchor.uniform, anchor.uStiffness, j),
-                                        Param<V>(anchor.damping, anchor.uniform, anchor.uDamping, j),
-                                        V::byteMask(anchor.active + j));
+            const Lanes<V> fa =
+                anchor.template Pull<true>({V::sub(V::load(g.ox + j), p.x), V::sub(V::load(g.oy + j), p.y),
+                                            V::sub(V::load(g.oz + j), p.z)},
+                                           v, j);
             T* acc[3] = {&a.x, &a.y, &a.z};
             const T own[3] = {fa.x, fa.y, fa.z};
             for (int k = 0; k < 3; ++k) {
