@@ -8,7 +8,6 @@
 #include "classic/SlimeClassicGamePlay.h"
 #include "making/MySlimeCreated.h"
 #include "menus/MenuWidgets.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -29,16 +28,6 @@ namespace {
 
 constexpr int kClassicLevels = 30;
 constexpr float kBarY = -540.f;
-
-void PlaySlimeCamera() {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform->localPosition = {0, 0, -10};
-    auto* camera = cam->AddComponent<Camera>();
-    // The slime runs a little past every edge of the screen, hiding its clamped rim.
-    camera->orthographicSize = 95.f * kSlimeGridScale * 0.5f * 0.96f;
-    camera->backgroundColor = kCream;
-}
 
 // The bar's frame (shown and hidden as one) with the filling image the touch controller drives.
 GameObject* BuildProgressBar(Transform* canvas, GameObject* wallet, GameObject*& fill) {
@@ -81,7 +70,7 @@ void BuildClassicModeScene() {
     PersistentServices();
     CreatedSlimeClassicPlayPrefab();
     MySlimeCreatedPrefab();
-    PlaySlimeCamera();
+    FullScreenSlimeCamera(kCream);
     SlimeBody body = SlimeBodyPrefab([](SlimeController& c) {
         c.classicMode = true;
         c.ClassicSlimePlay = true;

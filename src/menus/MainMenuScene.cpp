@@ -19,15 +19,6 @@ using namespace MenuWidgets;
 
 namespace {
 
-// A full-screen dimmed layer with a panel in the middle; returns the panel.
-Transform* Popup(Transform* canvas, const std::string& name, Vector2 panelSize, GameObject*& root) {
-    root = UIFactory::CreateElement(name, canvas, {}, {750, 1334});
-    root->GetComponent<RectTransform>()->Stretch();
-    root->AddComponent<Image>()->color = {0.18f, 0.08f, 0.2f, 0.55f};
-    return UIFactory::CreateImage("Panel", root->transform, {}, panelSize, Resources::LoadSprite("Panel"))
-        ->transform;
-}
-
 void BuildMenuContent(GameObject* game, MainMenu* menu) {
     Transform* g = game->transform;
     Image* logo = UIFactory::CreateImage("Logo", g, {0, 380}, {520, 260}, Resources::LoadSprite("Logo"));
@@ -59,10 +50,9 @@ void BuildMenuContent(GameObject* game, MainMenu* menu) {
 
 GameObject* BuildShopPanel(Transform* canvas, MainMenu* menu) {
     GameObject* root = nullptr;
-    Transform* panel = Popup(canvas, "ShopPanel", {640, 760}, root);
+    Transform* panel = DimmedPopup(canvas, "ShopPanel", {640, 760}, root);
     Label(panel, "Heading", "Shop", {0, 290}, {560, 90}, 60);
     const char* packs[] = {"Galaxy pack", "Glitter pack", "Ocean pack"};
-    const char* looks[] = {"Classic7", "Classic4", "Classic12"};
     for (int i = 0; i < 3; ++i) {
         float y = 150.f - i * 150.f;
         Image* tile = UIFactory::CreateImage(std::string("Pack") + std::to_string(i), panel, {0, y},
@@ -73,7 +63,6 @@ GameObject* BuildShopPanel(Transform* canvas, MainMenu* menu) {
         thumb->raycastTarget = false;
         Label(tile->transform, "Name", packs[i], {10, 14}, {260, 60}, 36);
         Label(tile->transform, "Soon", "coming soon", {10, -26}, {260, 40}, 26, MenuWidgets::kPink);
-        (void)looks;
     }
     IconButton(panel, "CloseButton", "ButtonClose", {250, 330}, 100,
                [menu] { menu->BackButtonClicked_ShopPanel(); });
@@ -85,7 +74,7 @@ GameObject* BuildShopPanel(Transform* canvas, MainMenu* menu) {
 
 void BuildConsentPanel(Transform* canvas, GameObject* game) {
     GameObject* root = nullptr;
-    Transform* panel = Popup(canvas, "PrivacyPolicy", {640, 760}, root);
+    Transform* panel = DimmedPopup(canvas, "PrivacyPolicy", {640, 760}, root);
     auto* policy = root->AddComponent<PrivacyPolicy>();
     policy->Game = game;
     policy->PrivacyAddress = GameLinks::kPrivacyPolicy;

@@ -160,14 +160,17 @@ LoadingScreen BuildLoadingScreen(Transform* canvas) {
     return screen;
 }
 
+Transform* DimmedPopup(Transform* canvas, const std::string& name, Vector2 panelSize, GameObject*& root) {
+    root = UIFactory::CreateElement(name, canvas, {}, {750, 1334});
+    root->GetComponent<RectTransform>()->Stretch();
+    root->AddComponent<Image>()->color = {0.18f, 0.08f, 0.2f, 0.55f};
+    return UIFactory::CreateImage("Panel", root->transform, {}, panelSize, Resources::LoadSprite("Panel"))
+        ->transform;
+}
+
 GameObject* BuildSettingsPopup(Transform* canvas, SoundSettings& settings) {
-    GameObject* popup = UIFactory::CreateElement("SettingPopup", canvas, {}, {750, 1334});
-    popup->GetComponent<RectTransform>()->Stretch();
-    Image* dim = popup->AddComponent<Image>();
-    dim->color = {0.18f, 0.08f, 0.2f, 0.55f};  // dims the menu and catches stray taps
-    Image* panel =
-        UIFactory::CreateImage("Panel", popup->transform, {0, 0}, {620, 640}, Resources::LoadSprite("Panel"));
-    Transform* p = panel->transform;
+    GameObject* popup = nullptr;
+    Transform* p = DimmedPopup(canvas, "SettingPopup", {620, 640}, popup);
     Label(p, "Heading", "Settings", {0, 230}, {560, 90}, 60);
     GameObject* musicRow = UIFactory::CreateElement("MusicRow", p, {0, 70}, {520, 130});
     Label(musicRow->transform, "MusicLabel", "Music", {-90, 0}, {300, 100}, 46);

@@ -50,6 +50,10 @@ Text* Title(Transform* parent, const std::string& text, Vector2 position, float 
 // The coin counter (coin bar, coin, balance text) at the top-right of `parent`; returns the text.
 Text* CoinCounter(Transform* parent);
 
+// A full-screen dimmed layer (it catches stray taps) with a panel in the middle; returns the
+// panel and sets `root` to the layer.
+Transform* DimmedPopup(Transform* canvas, const std::string& name, Vector2 panelSize, GameObject*& root);
+
 // The loading screen: a full-cover backdrop, a bouncing slime, "Loading..." and a bar that fills
 // over the transition. Built inactive; show its root to start leaving.
 struct LoadingScreen {

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "slime/ResMgr.h"
 #include "slime/SlimeController.h"
@@ -22,6 +23,16 @@ void ApplySlimeSceneValues(VectorGrid& g) {
     g.m_ColorRevertEnabled = true;
     g.m_ColorRevertDelay = 10.f;
     g.m_ColorRevertSpeed = 0.03f;
+}
+
+Camera* FullScreenSlimeCamera(Color background) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform->localPosition = {0, 0, -10};
+    auto* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = 95.f * kSlimeGridScale * 0.5f * 0.96f;
+    camera->backgroundColor = background;
+    return camera;
 }
 
 SlimeBody SlimeBodyPrefab(const std::function<void(SlimeController&)>& modes, Vector3 position) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 
+class Camera;
 class SlimeController;
 class SlimeRenderer;
 class VectorGrid;
@@ -28,5 +29,9 @@ void ApplySlimeSceneValues(VectorGrid& grid);
 // Distance between neighbouring points. A finger reaches sqrt(0.5) units and pushes up to 0.5 units a
 // frame, so the spacing sets how many points a finger covers and how deep a dent is next to them.
 inline constexpr float kSlimeGridScale = 0.15f;
+
+// The main camera of a full-screen slime scene: the 55 x 95 slime runs a little past every edge of a
+// phone screen, hiding its clamped rim.
+Camera* FullScreenSlimeCamera(Color background);
 
 SlimeBody SlimeBodyPrefab(const std::function<void(SlimeController&)>& modes, Vector3 position = {});

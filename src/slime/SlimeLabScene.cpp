@@ -79,13 +79,7 @@ Button* LabButton(Transform* parent, const char* name, const char* label, const 
 }  // namespace
 
 void BuildSlimeLabScene() {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform->localPosition = {0, 0, -10};
-    auto* camera = cam->AddComponent<Camera>();
-    // The 55 x 95 slime runs a little past every edge of a phone screen, hiding its clamped rim.
-    camera->orthographicSize = 95.f * kSlimeGridScale * 0.5f * 0.96f;
-    camera->backgroundColor = Color(0.98f, 0.88f, 0.93f, 1.f);
+    FullScreenSlimeCamera(Color(0.98f, 0.88f, 0.93f, 1.f));
 
     SlimeBody body = SlimeBodyPrefab([](SlimeController& c) { c.ClassicSlimePlay = true; });
 

@@ -37,6 +37,14 @@ class SlimeDecorationsTest : public EngineFixture {
         EngineFixture::TearDown();
     }
     GameObject* Holder() const { return GameObject::Find(SlimeDecorations::kHolderName); }
+    // Five frames of a push just beside `at`, so the surface under it slopes.
+    void PushBeside(Vector3 at) {
+        for (int f = 0; f < 5; ++f) {
+            grid->AddGridForce(at + Vector3(0.2f, 0, 0), at + Vector3(0.2f, 0, 0), -1.f, 0.1f, Color::white(),
+                               false);
+            grid->Step();
+        }
+    }
     std::vector<int> DecoratedRows() const {
         std::vector<int> rows;
         for (int i : grid->data().decoratedPoints()) rows.push_back(i % grid->data().height());
@@ -129,12 +137,7 @@ TEST_F(SlimeDecorationsTest, DecorationsRideTheirPointAndTiltWithTheSurface) {
     const int i = grid->data().decoratedPoints().front();
     GameObject* d = grid->data().effect[i].get();
     const Vector3 at{grid->data().px[i], grid->data().py[i], 0};
-    // Push beside the decorated point so the surface under it slopes.
-    for (int f = 0; f < 5; ++f) {
-        grid->AddGridForce(at + Vector3(0.2f, 0, 0), at + Vector3(0.2f, 0, 0), -1.f, 0.1f, Color::white(),
-                           false);
-        grid->Step();
-    }
+    PushBeside(at);
     // A step turns each decoration along the normals of the step before (the last recomputed).
     const Vector3 normal = grid->m_Mesh->normals[static_cast<size_t>(i)];
     grid->Step();
@@ -152,11 +155,7 @@ TEST_F(SlimeDecorationsTest, WithoutMeshNormalsDecorationsTiltWithTheirOwnPoint)
     const int i = grid->data().decoratedPoints().front();
     GameObject* d = grid->data().effect[i].get();
     const Vector3 at{grid->data().px[i], grid->data().py[i], 0};
-    for (int f = 0; f < 5; ++f) {
-        grid->AddGridForce(at + Vector3(0.2f, 0, 0), at + Vector3(0.2f, 0, 0), -1.f, 0.1f, Color::white(),
-                           false);
-        grid->Step();
-    }
+    PushBeside(at);
     grid->m_Mesh->RecalculateNormals();  // what a whole-mesh recompute gives at that vertex
     const Vector3 normal = grid->m_Mesh->normals[static_cast<size_t>(i)];
     EXPECT_NEAR(d->transform->forward().x, -normal.x, 1e-4f);

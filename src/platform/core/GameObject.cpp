@@ -75,12 +75,10 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Engine::RegisterComponent(raw);
 }
 
-void GameObject::OnParentChanged() {
-    Transform* p = transform->parent();
-    if (!p || p->gameObject->scene_ == scene_) return;
-    // Moving under an object of another scene: the whole subtree changes owner.
+// Hands this object and its whole subtree over to another scene, which then owns them.
+void GameObject::MoveSubtreeTo(Scene* to) {
     Scene* from = scene_;
-    Scene* to = p->gameObject->scene_;
+    if (from == to) return;
     std::unordered_set<GameObject*> moving;
     std::vector<Transform*> stack{transform};
     while (!stack.empty()) {
@@ -94,6 +92,11 @@ void GameObject::OnParentChanged() {
     for (auto& u : src)
         if (moving.count(u.get())) to->objects_.push_back(std::move(u));
     src.erase(std::remove(src.begin(), src.end(), nullptr), src.end());
+}
+
+// Moving under an object of another scene: the whole subtree changes owner.
+void GameObject::OnParentChanged() {
+    if (Transform* p = transform->parent()) MoveSubtreeTo(p->gameObject->scene_);
 }
 
 static GameObject* FindIn(const std::string& name, bool includeInactive) {
@@ -165,25 +168,7 @@ void Destroy(Component* component) {
 }
 
 void DontDestroyOnLoad(GameObject* object) {
-    if (!object) return;
-    Transform* root = object->transform->root();
-    GameObject* r = root->gameObject;
-    Scene& persistent = Engine::PersistentScene();
-    if (r->scene_ == &persistent) return;
-    Scene* from = r->scene_;
-    std::vector<Transform*> stack{root};
-    std::unordered_set<GameObject*> moving;
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        moving.insert(t->gameObject);
-        t->gameObject->scene_ = &persistent;
-        for (Transform* c : t->children()) stack.push_back(c);
-    }
-    for (auto& u : from->objects_)
-        if (moving.count(u.get())) persistent.objects_.push_back(std::move(u));
-    from->objects_.erase(std::remove(from->objects_.begin(), from->objects_.end(), nullptr),
-                         from->objects_.end());
+    if (object) object->transform->root()->gameObject->MoveSubtreeTo(&Engine::PersistentScene());
 }
 
 void Engine::RequestDestroy(GameObject* o) {

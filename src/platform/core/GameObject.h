@@ -94,6 +94,7 @@ class GameObject : public Object {
     GameObject(std::string name, Scene* scene);
     void Attach(std::unique_ptr<Component> c);
     void OnParentChanged();
+    void MoveSubtreeTo(Scene* to);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;

@@ -25,6 +25,5 @@ class Scene {
   private:
     friend class GameObject;
     friend class Engine;
-    friend void DontDestroyOnLoad(GameObject*);
     std::vector<std::unique_ptr<GameObject>> objects_;
 };
