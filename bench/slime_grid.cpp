@@ -250,6 +250,7 @@ void BM_AddGridForce(benchmark::State& state) {
         const Vector3 c = script::Finger(k & 1, f + (k >> 1), w, h, kScale);
         const Vector3 q = script::Finger(k & 1, f + (k >> 1) - 1, w, h, kScale);
         g->AddGridForce(c, q, script::kForce, script::kRadius, script::kTouchColor, true);
+        d.Settle();  // a push on its own, not left for a sweep
         if ((++k & 255) == 0) {
             state.PauseTiming();
             d.damping = d.defaultDamping;

@@ -5,11 +5,17 @@
 //
 // One sweep over the points, a group of W at a time. For each group j it first computes the Right
 // and Up pulls of the springs owned by j..j+W-1 (into a small ring, indexed by owner), then
-// finishes those points: adds the pulls they receive (left neighbour's Right and lower neighbour's
-// Up were computed earlier in the sweep), their anchor, moves them, eases their colour and writes
-// their mesh vertex. A spring reads only points at or after its owner, which the sweep has not
+// finishes those points: applies the frame's pushes to them (AddGridForce leaves its pushes for the
+// sweep, so the points it reaches are worked on while they are at hand), adds the pulls they
+// receive (left neighbour's Right and lower neighbour's Up were computed earlier in the sweep),
+// their anchor, moves them and writes their mesh vertex. A spring reads only points at or after its owner, which the sweep has not
 // moved yet, so every pull sees the frame's starting positions, exactly as separate spring and
 // point passes do, and every acceleration receives its pulls in the same order.
+//
+// Each block of kBlock consecutive points has its colours eased once its last group has moved,
+// unless the block is asleep (the last frame changed none of its colours, and no point has started
+// or stopped drifting back since: the same inputs give the same results, so skipping it changes
+// nothing).
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +24,14 @@
 #include <utility>
 
 #include "platform/core/Math.h"
+#include "slime/GridPush.h"
+
 
 struct GridSweepArgs {
     // Point fields (arrays padded past the last point by a column and a group).
     float *px, *py, *pz, *vx, *vy, *vz, *ax, *ay, *az, *damping;
-    const float *ox, *oy, *oz, *inverseMass, *defaultDamping, *lastForceTime;
+    float* lastForceTime;
+    const float *ox, *oy, *oz, *inverseMass, *defaultDamping;
     const uint8_t* clamped;
     Color *color, *targetColor;
     const Color* initialColor;
@@ -31,7 +40,7 @@ struct GridSweepArgs {
         const uint8_t* active;
         const float *rest, *stiffness, *damping;
         bool uniform;
-        float uRest, uStiffness, uDamping;
+        float uStiffness, uDamping;
     } slot[3];
     bool uniformPoints;  // every inverse mass and default damping equal (uInverseMass, uDefaultDamping)
     float uInverseMass, uDefaultDamping;
@@ -42,8 +51,15 @@ struct GridSweepArgs {
     float delay, speed, timeNow;
     Vector3* vertices;
     Color* colors;
-    Vector3 lo, hi;  // out
+    uint8_t* colourAsleep;  // per block: 1 while its colours are known not to change
+    uint8_t* asleepDrift;   // per block: which of its points were drifting back when it fell asleep
+    const GridPush* pushes;  // applied to each group before its springs, in order
+    int pushCount;
+    Vector3 lo, hi;         // out
 };
+
+// Points per block of colour sleep.
+inline constexpr int kBlock = 8;
 
 #if defined(__GNUC__)
 #define GLOOP_SWEEP_INLINE inline __attribute__((always_inline))
@@ -53,7 +69,106 @@ struct GridSweepArgs {
 #define GLOOP_SWEEP_LAMBDA
 #endif
 
+// ---- a finger's push (see VectorGridData::AddGridForce) ----
+
+struct GridForceArgs {
+    const float *px, *py, *pz, *inverseMass;
+    float *ax, *ay, *az, *damping, *lastForceTime;
+    Color* targetColor;
+    GridPush push;
+    const std::pair<int, int>* runs;  // [begin, end) index ranges to visit
+    int runCount;
+    uint8_t* colourAsleep;  // per block (see GridSweepArgs): a painted block wakes
+};
+
 namespace gridsweep {
+
+// The push's paint on one point: each of r, g, b moves w * 7 of its way to the touch colour, kept
+// within [-1, 2]; alpha stays. The same steps as VectorGridData::Paint.
+GLOOP_SWEEP_INLINE void Paint(float* target, __m128 color, float w) {
+    const __m128 rgb = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    const __m128 t = _mm_loadu_ps(target);
+    __m128 v = _mm_add_ps(t, _mm_mul_ps(_mm_mul_ps(_mm_sub_ps(color, t), _mm_set1_ps(w)), _mm_set1_ps(7.f)));
+    v = _mm_min_ps(_mm_max_ps(v, _mm_set1_ps(-1.f)), _mm_set1_ps(2.f));
+    _mm_storeu_ps(target, _mm_or_ps(_mm_and_ps(rgb, v), _mm_andnot_ps(rgb, t)));
+}
+
+// One push's numbers as vectors, and its steps on W points: the same steps as
+// VectorGridData::ForceOnPoint.
+template <class V>
+struct PushLanes {
+    using T = typename V::T;
+    T cx, cy, r, dirX, dirY, dirXY, f, now;
+    Color color;
+    bool hasColor;
+    PushLanes() = default;
+    explicit PushLanes(const GridPush& p)
+        : cx(V::set(p.c.x)),
+          cy(V::set(p.c.y)),
+          r(V::set(p.radius)),
+          dirX(V::set(p.q.x - p.c.x)),
+          dirY(V::set(p.q.y - p.c.y)),
+          dirXY(V::add(V::mul(dirX, dirX), V::mul(dirY, dirY))),
+          f(V::set(p.force)),
+          now(V::set(p.timeNow)),
+          color(p.color),
+          hasColor(p.hasColor) {}
+    // The lanes (of `valid`) nearer than the radius, as a mask and as bits; w = radius - d^2.
+    GLOOP_SWEEP_INLINE T Reach(T x, T y, T valid, T& w, int& hits) const {
+        const T dx = V::sub(cx, x), dy = V::sub(cy, y);
+        const T d2 = V::add(V::mul(dx, dx), V::mul(dy, dy));
+        const T hit = V::and_(V::lt(d2, r), valid);
+        hits = V::bits(hit);
+        w = V::sub(r, d2);
+        return hit;
+    }
+    // Pushes the hit lanes: accelerations and damping in registers, the last-push times and the
+    // targets of the W points from lastForceTime / target in memory.
+    GLOOP_SWEEP_INLINE void Push(T hit, int hits, T w, T z, T inv, T& ax, T& ay, T& az, T& damping,
+                                 float* lastForceTime, Color* target) const {
+        const T deep = V::gt(V::abs(z), V::set(2.f));
+        const T dirZ = V::andnot(deep, V::neg(w));
+        const T m = V::sqrt(V::add(dirXY, V::mul(dirZ, dirZ)));
+        // a vector this short has no direction
+        const T invM = V::and_(V::gt(m, V::set(1e-5f)), V::div(V::set(1.f), m));
+        auto push = [&](T dir, T& acc) GLOOP_SWEEP_LAMBDA {
+            acc = V::select(hit, V::add(acc, V::mul(V::mul(V::mul(V::mul(dir, invM), w), f), inv)), acc);
+        };
+        push(dirX, ax), push(dirY, ay), push(dirZ, az);
+        damping = V::select(hit, V::mul(damping, V::set(0.6f)), damping);
+        V::store(lastForceTime, V::select(hit, now, V::load(lastForceTime)));
+        if (!hasColor || V::paintGroup(&target->r, color, hits, w)) return;
+        alignas(32) float wl[V::width];
+        V::storeAligned(wl, w);
+        const __m128 c = _mm_loadu_ps(&color.r);
+        for (int k = 0; k < V::width; ++k)
+            if (hits & (1 << k)) Paint(&target[k].r, c, wl[k]);
+    }
+};
+
+template <class V>
+void ForceRuns(const GridForceArgs& args) {
+    const GridForceArgs a = args;  // a private copy, as in Sweep
+    using T = typename V::T;
+    constexpr int W = V::width;
+    const PushLanes<V> push(a.push);
+    for (int run = 0; run < a.runCount; ++run) {
+        const int begin = a.runs[run].first, end = a.runs[run].second;
+        for (int i = begin; i < end; i += W) {
+            T w;
+            int hits;
+            // Lanes past the run belong to points another run (or none) handles.
+            const T hit = push.Reach(V::load(a.px + i), V::load(a.py + i), V::lanesBelow(end - i), w, hits);
+            if (hits == 0) continue;
+            T ax = V::load(a.ax + i), ay = V::load(a.ay + i), az = V::load(a.az + i), d = V::load(a.damping + i);
+            push.Push(hit, hits, w, V::load(a.pz + i), V::load(a.inverseMass + i), ax, ay, az, d,
+                      a.lastForceTime + i, a.targetColor + i);
+            V::store(a.ax + i, ax), V::store(a.ay + i, ay), V::store(a.az + i, az), V::store(a.damping + i, d);
+            if (a.push.hasColor) a.colourAsleep[i / kBlock] = a.colourAsleep[(i + W - 1) / kBlock] = 0;
+        }
+    }
+}
+
 
 template <class V>
 struct Lanes {
@@ -61,7 +176,9 @@ struct Lanes {
 };
 
 // Pull f of W springs from a to b (delta = a - b) with relative velocity dv = vb - va; zero where
-// `active` is clear or the spring is slack. direction = delta * (1 / length). EarlyOut skips the
+// `active` is clear or the spring is slack. direction = delta * (1 / length); a lane that pulls has
+// d2 > rest^2 >= 0, so its length is positive (the others may hold anything and are masked off at
+// the end, as NaN or infinity included). EarlyOut skips the
 // arithmetic when no lane pulls (worth a branch only where slack springs are common: the anchors).
 template <class V, bool EarlyOut>
 GLOOP_SWEEP_INLINE Lanes<V> Pull(const Lanes<V>& d, const Lanes<V>& dv, typename V::T rest,
@@ -72,8 +189,7 @@ GLOOP_SWEEP_INLINE Lanes<V> Pull(const Lanes<V>& d, const Lanes<V>& dv, typename
     T pulls = V::and_(V::gt(d2, restSq), active);
     if (EarlyOut && V::none(pulls)) return {V::zero(), V::zero(), V::zero()};
     T len = V::sqrtFast(d2);
-    T positive = V::gt(len, V::zero());
-    T inv = V::and_(positive, V::div(V::set(1.f), len));  // no direction for a zero-length spring
+    T inv = V::div(V::set(1.f), len);
     T stretch = V::sub(len, rest);
     auto axis = [&](T delta, T rel) GLOOP_SWEEP_LAMBDA {
         return V::and_(pulls, V::sub(V::mul(V::mul(V::mul(delta, inv), stretch), k), V::mul(rel, c)));
@@ -81,46 +197,81 @@ GLOOP_SWEEP_INLINE Lanes<V> Pull(const Lanes<V>& d, const Lanes<V>& dv, typename
     return {axis(d.x, dv.x), axis(d.y, dv.y), axis(d.z, dv.z)};
 }
 
-// A slot's numbers for the springs owned by j..: constants when the slot is uniform.
+// A slot's numbers for the springs owned by j..: the rest lengths per spring (they come from the
+// build positions and differ in their last bits), stiffness and damping as constants when uniform.
 template <class V>
 struct SlotNumbers {
     using T = typename V::T;
     const GridSweepArgs::Slot& s;
-    T rest, restSq, k, c;
+    T k, c;
     explicit SlotNumbers(const GridSweepArgs::Slot& slot)
-        : s(slot),
-          rest(V::set(slot.uRest)),
-          restSq(V::set(slot.uRest * slot.uRest)),
-          k(V::set(slot.uStiffness)),
-          c(V::set(slot.uDamping)) {}
-    template <bool EarlyOut>
+        : s(slot), k(V::set(slot.uStiffness)), c(V::set(slot.uDamping)) {}
+    template <bool EarlyOut, bool Uniform>
     GLOOP_SWEEP_INLINE Lanes<V> Pull(const Lanes<V>& d, const Lanes<V>& dv, int j) const {
-        if (s.uniform)
-            return gridsweep::Pull<V, EarlyOut>(d, dv, rest, restSq, k, c, V::byteMask(s.active + j));
         const T r = V::load(s.rest + j);
+        if (Uniform) return gridsweep::Pull<V, EarlyOut>(d, dv, r, V::mul(r, r), k, c, V::byteMask(s.active + j));
         return gridsweep::Pull<V, EarlyOut>(d, dv, r, V::mul(r, r), V::load(s.stiffness + j),
                                             V::load(s.damping + j), V::byteMask(s.active + j));
     }
 };
 
-// One point's colour: the target drifts back to the start colour once the last push is older
-// than the delay, and the shown colour eases a tenth of the way to the target (four channels at once).
-GLOOP_SWEEP_INLINE void EaseColour(GridSweepArgs& g, int i, __m128 tenth, __m128 revertT) {
+// Whether two four-float values differ in any bit (so -0 and 0 differ, and NaN never settles).
+GLOOP_SWEEP_INLINE bool Differs(__m128 a, __m128 b) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_castps_si128(a), _mm_castps_si128(b))) != 0xFFFF;
+}
+
+// One point's colour: a drifting point's target moves back towards the start colour (drifting:
+// its last push is older than the delay), and the shown colour eases a tenth of the way to the
+// target (four channels at once). Returns whether either colour changed.
+GLOOP_SWEEP_INLINE bool EaseColour(GridSweepArgs& g, int i, bool drifting, __m128 tenth, __m128 revertT) {
     float* target = &g.targetColor[i].r;
-    __m128 tc = _mm_loadu_ps(target);
-    if (g.revert && (g.timeNow - g.lastForceTime[i]) > g.delay) {
+    const __m128 old = _mm_loadu_ps(target);
+    __m128 tc = old;
+    if (drifting) {
         tc = _mm_add_ps(tc, _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&g.initialColor[i].r), tc), revertT));
         _mm_storeu_ps(target, tc);
     }
     float* c = &g.color[i].r;
-    __m128 cc = _mm_loadu_ps(c);
-    cc = _mm_add_ps(cc, _mm_mul_ps(_mm_sub_ps(tc, cc), tenth));
+    const __m128 was = _mm_loadu_ps(c);
+    const __m128 cc = _mm_add_ps(was, _mm_mul_ps(_mm_sub_ps(tc, was), tenth));
     _mm_storeu_ps(c, cc);
     _mm_storeu_ps(&g.colors[i].r, cc);
+    return Differs(tc, old) || Differs(cc, was);
 }
 
+GLOOP_SWEEP_INLINE bool Drifting(const GridSweepArgs& g, int i) {
+    return g.revert && (g.timeNow - g.lastForceTime[i]) > g.delay;
+}
+
+// The kBlock points from `base`: one bit per point that drifts back this frame.
 template <class V>
-void Sweep(GridSweepArgs& args) {
+GLOOP_SWEEP_INLINE int DriftBits(const GridSweepArgs& g, int base) {
+    if (!g.revert) return 0;
+    int bits = 0;
+    for (int k = 0; k < kBlock; k += V::width)
+        bits |= V::bits(V::gt(V::sub(V::set(g.timeNow), V::load(g.lastForceTime + base + k)), V::set(g.delay)))
+                << k;
+    return bits;
+}
+
+// Eases the colours of the block of `count` points from `base` (all of them moved).
+template <class V>
+GLOOP_SWEEP_INLINE void FinishBlock(GridSweepArgs& g, int base, int count, __m128 tenth, __m128 revertT) {
+    const int b = base / kBlock;
+    if (count < kBlock) {  // the grid's last, short block stays awake
+        for (int i = base; i < base + count; ++i) EaseColour(g, i, Drifting(g, i), tenth, revertT);
+        g.colourAsleep[b] = 0;
+        return;
+    }
+    const int drift = DriftBits<V>(g, base);
+    if (g.colourAsleep[b] && drift == g.asleepDrift[b]) return;
+    const bool changed = V::easeBlock(g, base, drift, tenth, revertT);
+    g.colourAsleep[b] = !changed;
+    g.asleepDrift[b] = static_cast<uint8_t>(drift);
+}
+
+template <class V, bool Uniform, bool UnitMass>
+void SweepWith(GridSweepArgs& args) {
     // A private copy: stores through the float arrays cannot touch it, so its pointers and numbers
     // stay in registers instead of being read again after every store.
     GridSweepArgs g = args;
@@ -146,6 +297,8 @@ void Sweep(GridSweepArgs& args) {
     const __m128 tenth = _mm_set1_ps(0.1f), revertT = _mm_set1_ps(Mathf::Clamp01(g.speed));
     T mn[3], mx[3];
     for (int k = 0; k < 3; ++k) mn[k] = V::set(INFINITY), mx[k] = V::set(-INFINITY);
+    PushLanes<V> pushes[kMaxPendingPushes];
+    for (int k = 0; k < g.pushCount; ++k) pushes[k] = PushLanes<V>(g.pushes[k]);
 
     // The Right and Up pulls of the springs owned by o..o+W-1, into the ring.
     auto ownPulls = [&](int o) GLOOP_SWEEP_LAMBDA {
@@ -155,7 +308,7 @@ void Sweep(GridSweepArgs& args) {
                              float* fz) GLOOP_SWEEP_LAMBDA {
             const int q = o + offset;
             Lanes<V> f =
-                s.template Pull<false>({V::sub(p.x, V::load(g.px + q)), V::sub(p.y, V::load(g.py + q)),
+                s.template Pull<false, Uniform>({V::sub(p.x, V::load(g.px + q)), V::sub(p.y, V::load(g.py + q)),
                                         V::sub(p.z, V::load(g.pz + q))},
                                        {V::sub(V::load(g.vx + q), v.x), V::sub(V::load(g.vy + q), v.y),
                                         V::sub(V::load(g.vz + q), v.z)},
@@ -174,21 +327,33 @@ void Sweep(GridSweepArgs& args) {
         const Lanes<V> p{V::load(g.px + j), V::load(g.py + j), V::load(g.pz + j)};
         const Lanes<V> v{V::load(g.vx + j), V::load(g.vy + j), V::load(g.vz + j)};
         Lanes<V> a{V::load(g.ax + j), V::load(g.ay + j), V::load(g.az + j)};
+        T d = V::load(g.damping + j);
+        const T inv = Uniform ? V::set(g.uInverseMass) : V::load(g.inverseMass + j);
+        // The frame's pushes, on the positions they were made on, before any spring pulls.
+        for (int k = 0; k < g.pushCount; ++k) {
+            T w;
+            int hits;
+            const T hit = pushes[k].Reach(p.x, p.y, V::lanesBelow(n - j), w, hits);
+            if (hits == 0) continue;
+            pushes[k].Push(hit, hits, w, p.z, inv, a.x, a.y, a.z, d, g.lastForceTime + j, g.targetColor + j);
+            if (pushes[k].hasColor) g.colourAsleep[j / kBlock] = 0;
+        }
         if (g.gateOpen) {
-            const T inv = g.uniformPoints ? V::set(g.uInverseMass) : V::load(g.inverseMass + j);
+            // x * 1 is x to the bit, so unit masses skip the products.
+            auto weigh = [&](T f) GLOOP_SWEEP_LAMBDA { return UnitMass ? f : V::mul(f, inv); };
             const Lanes<V> fa =
-                anchor.template Pull<true>({V::sub(V::load(g.ox + j), p.x), V::sub(V::load(g.oy + j), p.y),
+                anchor.template Pull<true, Uniform>({V::sub(V::load(g.ox + j), p.x), V::sub(V::load(g.oy + j), p.y),
                                             V::sub(V::load(g.oz + j), p.z)},
                                            v, j);
             T* acc[3] = {&a.x, &a.y, &a.z};
             const T own[3] = {fa.x, fa.y, fa.z};
             for (int k = 0; k < 3; ++k) {
                 T t = *acc[k];
-                t = V::add(t, V::mul(ringRead(rings[k], j - h), inv));
-                t = V::add(t, V::mul(ringRead(rings[3 + k], j - 1), inv));
-                t = V::sub(t, V::mul(ringRead(rings[k], j), inv));
-                t = V::sub(t, V::mul(ringRead(rings[3 + k], j), inv));
-                *acc[k] = V::add(t, V::mul(own[k], inv));
+                t = V::add(t, weigh(ringRead(rings[k], j - h)));
+                t = V::add(t, weigh(ringRead(rings[3 + k], j - 1)));
+                t = V::sub(t, weigh(ringRead(rings[k], j)));
+                t = V::sub(t, weigh(ringRead(rings[3 + k], j)));
+                *acc[k] = V::add(t, weigh(own[k]));
             }
         }
         // Motion: velocity += acceleration, position += velocity, tiny velocities to 0, damping.
@@ -198,7 +363,6 @@ void Sweep(GridSweepArgs& args) {
                           V::select(free, V::add(p.z, nv.z), p.z)};
         const T sq = V::add(V::add(V::mul(nv.x, nv.x), V::mul(nv.y, nv.y)), V::mul(nv.z, nv.z));
         const T moving = V::andnot(V::lt(sq, minVelocity), free);
-        const T d = V::load(g.damping + j);
         V::store(g.px + j, np.x), V::store(g.py + j, np.y), V::store(g.pz + j, np.z);
         V::store(g.vx + j, V::select(free, V::and_(moving, V::mul(nv.x, d)), v.x));
         V::store(g.vy + j, V::select(free, V::and_(moving, V::mul(nv.y, d)), v.y));
@@ -206,29 +370,31 @@ void Sweep(GridSweepArgs& args) {
         V::store(g.ax + j, V::andnot(free, a.x));
         V::store(g.ay + j, V::andnot(free, a.y));
         V::store(g.az + j, V::andnot(free, a.z));
-        const T def = g.uniformPoints ? V::set(g.uDefaultDamping) : V::load(g.defaultDamping + j);
+        const T def = Uniform ? V::set(g.uDefaultDamping) : V::load(g.defaultDamping + j);
         V::store(g.damping + j, V::select(free, def, d));
-        // Colours and the mesh.
+        // The mesh, and the block once its last group has moved.
         const int lanes = std::min(W, n - j);
-        alignas(32) float x8[W], y8[W], z8[W];
-        V::storeAligned(x8, np.x), V::storeAligned(y8, np.y), V::storeAligned(z8, np.z);
-        if (lanes == W && V::easeColours(g, j)) {
-            // done eight lanes at a time
-        } else {
-            for (int k = 0; k < lanes; ++k) EaseColour(g, j + k, tenth, revertT);
-        }
         // A full group that is not the mesh's last can write its vertices with overlapping stores.
-        if (!(j + W < n && V::writeVertices(&g.vertices[j].x, np.x, np.y, np.z)))
+        if (!(j + W < n && V::writeVertices(&g.vertices[j].x, np.x, np.y, np.z))) {
+            alignas(32) float x8[W], y8[W], z8[W];
+            V::storeAligned(x8, np.x), V::storeAligned(y8, np.y), V::storeAligned(z8, np.z);
             for (int k = 0; k < lanes; ++k) g.vertices[j + k] = {x8[k], y8[k], z8[k]};
+        }
+        // The bounds; lanes past the last point hold the padding's zeros and are left out.
+        const T pos[3] = {np.x, np.y, np.z};
         if (lanes == W) {
-            mn[0] = V::min(mn[0], np.x), mx[0] = V::max(mx[0], np.x);
-            mn[1] = V::min(mn[1], np.y), mx[1] = V::max(mx[1], np.y);
-            mn[2] = V::min(mn[2], np.z), mx[2] = V::max(mx[2], np.z);
+            for (int k = 0; k < 3; ++k) mn[k] = V::min(mn[k], pos[k]), mx[k] = V::max(mx[k], pos[k]);
         } else {
-            for (int k = 0; k < lanes; ++k) {
-                const T one[3] = {V::set(x8[k]), V::set(y8[k]), V::set(z8[k])};
-                for (int c = 0; c < 3; ++c) mn[c] = V::min(mn[c], one[c]), mx[c] = V::max(mx[c], one[c]);
+            const T real = V::lanesBelow(lanes);
+            for (int k = 0; k < 3; ++k) {
+                mn[k] = V::min(mn[k], V::select(real, pos[k], V::set(INFINITY)));
+                mx[k] = V::max(mx[k], V::select(real, pos[k], V::set(-INFINITY)));
             }
+        }
+        const int done = j + lanes;
+        if (done % kBlock == 0 || done == n) {
+            const int base = (done - 1) / kBlock * kBlock;
+            FinishBlock<V>(g, base, done - base, tenth, revertT);
         }
     }
     float l[3], u[3];
@@ -242,80 +408,17 @@ void Sweep(GridSweepArgs& args) {
     args.hi = {u[0], u[1], u[2]};
 }
 
-}  // namespace gridsweep
-
-// ---- a finger's push over one run of points (see VectorGridData::AddGridForce) ----
-
-struct GridForceArgs {
-    const float *px, *py, *pz, *inverseMass;
-    float *ax, *ay, *az, *damping, *lastForceTime;
-    Color* targetColor;
-    Vector3 c, q;
-    float force, radius, timeNow;
-    Color color;
-    bool hasColor;
-    const std::pair<int, int>* runs;  // [begin, end) index ranges to visit
-    int runCount;
-};
-
-namespace gridsweep {
-
-// The push's paint on one point: each of r, g, b moves w * 7 of its way to the touch colour, kept
-// within [-1, 2]; alpha stays. The same steps as VectorGridData::Paint.
-GLOOP_SWEEP_INLINE void Paint(float* target, __m128 color, float w) {
-    const __m128 rgb = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
-    const __m128 t = _mm_loadu_ps(target);
-    __m128 v = _mm_add_ps(t, _mm_mul_ps(_mm_mul_ps(_mm_sub_ps(color, t), _mm_set1_ps(w)), _mm_set1_ps(7.f)));
-    v = _mm_min_ps(_mm_max_ps(v, _mm_set1_ps(-1.f)), _mm_set1_ps(2.f));
-    _mm_storeu_ps(target, _mm_or_ps(_mm_and_ps(rgb, v), _mm_andnot_ps(rgb, t)));
-}
-
+// The sweep, with constants for the spring and point numbers when every slot and point shares
+// them (the scenes' case, where every mass is also 1) and per-spring arrays otherwise.
 template <class V>
-void ForceRuns(const GridForceArgs& args) {
-    const GridForceArgs a = args;  // a private copy, as in Sweep
-    using T = typename V::T;
-    constexpr int W = V::width;
-    const T cx = V::set(a.c.x), cy = V::set(a.c.y), r = V::set(a.radius);
-    const float qx = a.q.x - a.c.x, qy = a.q.y - a.c.y;
-    const T dirX = V::set(qx), dirY = V::set(qy);
-    const T dirXY = V::add(V::mul(dirX, dirX), V::mul(dirY, dirY));
-    const T two = V::set(2.f), tiny = V::set(1e-5f), one = V::set(1.f);
-    const T f = V::set(a.force), soft = V::set(0.6f), now = V::set(a.timeNow);
-    const __m128 color = _mm_loadu_ps(&a.color.r);
-    for (int run = 0; run < a.runCount; ++run) {
-        const int begin = a.runs[run].first, end = a.runs[run].second;
-        for (int i = begin; i < end; i += W) {
-            const T dx = V::sub(cx, V::load(a.px + i)), dy = V::sub(cy, V::load(a.py + i));
-            const T d2 = V::add(V::mul(dx, dx), V::mul(dy, dy));
-            // Lanes past the run belong to points another run (or none) handles.
-            const T hit = V::and_(V::lt(d2, r), V::lanesBelow(end - i));
-            const int hits = V::bits(hit);
-            if (hits == 0) continue;
-            const T w = V::sub(r, d2);
-            const T deep = V::gt(V::abs(V::load(a.pz + i)), two);
-            const T dirZ = V::andnot(deep, V::neg(w));
-            const T m = V::sqrt(V::add(dirXY, V::mul(dirZ, dirZ)));
-            const T invM = V::and_(V::gt(m, tiny), V::div(one, m));  // a vector this short has no direction
-            const T inv = V::load(a.inverseMass + i);
-            auto push = [&](T dir, float* acc) GLOOP_SWEEP_LAMBDA {
-                const T add = V::mul(V::mul(V::mul(V::mul(dir, invM), w), f), inv);
-                const T old = V::load(acc);
-                V::store(acc, V::select(hit, V::add(old, add), old));
-            };
-            push(dirX, a.ax + i);
-            push(dirY, a.ay + i);
-            push(dirZ, a.az + i);
-            const T d = V::load(a.damping + i);
-            V::store(a.damping + i, V::select(hit, V::mul(d, soft), d));
-            V::store(a.lastForceTime + i, V::select(hit, now, V::load(a.lastForceTime + i)));
-            if (!a.hasColor) continue;
-            if (V::paintGroup(&a.targetColor[i].r, a.color, hits, w)) continue;
-            alignas(32) float wl[W];
-            V::storeAligned(wl, w);
-            for (int k = 0; k < W; ++k)
-                if (hits & (1 << k)) Paint(&a.targetColor[i + k].r, color, wl[k]);
-        }
-    }
+void Sweep(GridSweepArgs& args) {
+    const bool uniform = args.uniformPoints && args.slot[0].uniform && args.slot[1].uniform && args.slot[2].uniform;
+    if (uniform && args.uInverseMass == 1.f)
+        SweepWith<V, true, true>(args);
+    else if (uniform)
+        SweepWith<V, true, false>(args);
+    else
+        SweepWith<V, false, false>(args);
 }
 
 }  // namespace gridsweep

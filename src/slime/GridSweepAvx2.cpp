@@ -95,38 +95,40 @@ struct Avx2 {
         }
         return true;
     }
-    // The colours of points j..j+7, two points (eight channels) per vector, with the same steps as
-    // EaseColour; the drift test is made for all eight points at once.
-    static GLOOP_SWEEP_INLINE bool easeColours(GridSweepArgs& g, int j) {
-        const T drift = g.revert ? _mm256_cmp_ps(_mm256_sub_ps(_mm256_set1_ps(g.timeNow),
-                                                               _mm256_loadu_ps(g.lastForceTime + j)),
-                                                 _mm256_set1_ps(g.delay), _CMP_GT_OQ)
-                                 : _mm256_setzero_ps();
+    // The colours of the block's eight points, two points (eight channels) per vector, with the
+    // same steps as EaseColour; whether any changed.
+    static GLOOP_SWEEP_INLINE bool easeBlock(GridSweepArgs& g, int base, int drift, __m128, __m128) {
         const T t = _mm256_set1_ps(Mathf::Clamp01(g.speed)), tenth = _mm256_set1_ps(0.1f);
+        __m256i same = _mm256_set1_epi32(-1);
         for (int p = 0; p < 4; ++p) {
-            const T m = _mm256_permutevar8x32_ps(drift, PairIndex(p));
-            float* target = &g.targetColor[j + 2 * p].r;
-            T tc = _mm256_loadu_ps(target);
-            if (_mm256_movemask_ps(m)) {
+            const int pair = (drift >> (2 * p)) & 3;
+            float* target = &g.targetColor[base + 2 * p].r;
+            const T old = _mm256_loadu_ps(target);
+            T tc = old;
+            if (pair) {
+                const T m = _mm256_castsi256_ps(_mm256_cmpgt_epi32(
+                    _mm256_and_si256(_mm256_set1_epi32(pair), _mm256_setr_epi32(1, 1, 1, 1, 2, 2, 2, 2)),
+                    _mm256_setzero_si256()));
                 const T back = _mm256_add_ps(
-                    tc, _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(&g.initialColor[j + 2 * p].r), tc), t));
+                    tc, _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(&g.initialColor[base + 2 * p].r), tc), t));
                 tc = _mm256_blendv_ps(tc, back, m);
                 _mm256_storeu_ps(target, tc);
+                same = _mm256_and_si256(same, _mm256_cmpeq_epi32(_mm256_castps_si256(tc), _mm256_castps_si256(old)));
             }
-            float* c = &g.color[j + 2 * p].r;
-            T cc = _mm256_loadu_ps(c);
-            cc = _mm256_add_ps(cc, _mm256_mul_ps(_mm256_sub_ps(tc, cc), tenth));
+            float* c = &g.color[base + 2 * p].r;
+            const T was = _mm256_loadu_ps(c);
+            const T cc = _mm256_add_ps(was, _mm256_mul_ps(_mm256_sub_ps(tc, was), tenth));
             _mm256_storeu_ps(c, cc);
-            _mm256_storeu_ps(&g.colors[j + 2 * p].r, cc);
+            _mm256_storeu_ps(&g.colors[base + 2 * p].r, cc);
+            same = _mm256_and_si256(same, _mm256_cmpeq_epi32(_mm256_castps_si256(cc), _mm256_castps_si256(was)));
         }
-        return true;
+        return _mm256_movemask_epi8(same) != -1;
     }
     static GLOOP_SWEEP_INLINE T sqrtFast(T z) {
         __m256i i = _mm256_castps_si256(z);
         T y = _mm256_castsi256_ps(_mm256_sub_epi32(_mm256_set1_epi32(0x5F375A86), _mm256_srai_epi32(i, 1)));
         T r = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(z, _mm256_set1_ps(-0.5f)), y), y);
-        r = _mm256_mul_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_set1_ps(1.5f), r), y), z);
-        return _mm256_andnot_ps(_mm256_cmp_ps(z, _mm256_setzero_ps(), _CMP_EQ_OQ), r);
+        return _mm256_mul_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_set1_ps(1.5f), r), y), z);
     }
 };
 }  // namespace

@@ -63,15 +63,19 @@ struct Sse {
     }
     // Paint goes point by point.
     static GLOOP_SWEEP_INLINE bool paintGroup(float*, Color, int, T) { return false; }
-    // Colours go point by point in the sweep.
-    static GLOOP_SWEEP_INLINE bool easeColours(GridSweepArgs&, int) { return false; }
-    // z * (one Newton step of 1/sqrt(z)), 0 for 0: the same steps as VectorGridSpring::SqrtFast.
+    // A block's colours, point by point; whether any changed.
+    static GLOOP_SWEEP_INLINE bool easeBlock(GridSweepArgs& g, int base, int drift, __m128 tenth, __m128 revertT) {
+        bool changed = false;
+        for (int k = 0; k < kBlock; ++k) changed |= EaseColour(g, base + k, (drift >> k) & 1, tenth, revertT);
+        return changed;
+    }
+    // z * (one Newton step of 1/sqrt(z)): the same steps as VectorGridSpring::SqrtFast. The sweep
+    // passes sums of squares, never -0, and +0 comes out of the steps as 0.
     static GLOOP_SWEEP_INLINE T sqrtFast(T z) {
         __m128i i = _mm_castps_si128(z);
         T y = _mm_castsi128_ps(_mm_sub_epi32(_mm_set1_epi32(0x5F375A86), _mm_srai_epi32(i, 1)));
         T r = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(z, _mm_set1_ps(-0.5f)), y), y);
-        r = _mm_mul_ps(_mm_mul_ps(_mm_add_ps(_mm_set1_ps(1.5f), r), y), z);
-        return _mm_andnot_ps(_mm_cmpeq_ps(z, _mm_setzero_ps()), r);
+        return _mm_mul_ps(_mm_mul_ps(_mm_add_ps(_mm_set1_ps(1.5f), r), y), z);
     }
 };
 }  // namespace gridsweep

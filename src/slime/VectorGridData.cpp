@@ -31,6 +31,9 @@ bool HaveAvx2();
 
 namespace {
 constexpr float kMinVelocity = 0.000001f;
+#if GLOOP_GRID_SSE
+static_assert(VectorGridData::kBlock == kBlock, "the sweep and the grid agree on the block size");
+#endif
 
 // Colours easing towards 0 pass through the subnormal floats for a few hundred frames, where the
 // processor's arithmetic slows down many times. The passes treat them as 0 instead (values below
@@ -90,6 +93,7 @@ inline void Store(std::vector<float>& x, std::vector<float>& y, std::vector<floa
 }  // namespace
 
 void VectorGridData::Resize(int width, int height) {
+    pending_.clear();  // pushes on the old points reach nothing now
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     const size_t n = static_cast<size_t>(count());
@@ -127,12 +131,18 @@ void VectorGridData::Resize(int width, int height) {
     pointsUniformDirty_ = true;
     for (auto* a : {&colMinX_, &colMaxX_, &colMinY_, &colMaxY_}) a->assign(static_cast<size_t>(width_), 0.f);
     boundsDirty_ = true;
+    // One spare: a push's last group may reach a block past the last point.
+    const size_t blocks = (n + kBlock - 1) / kBlock + 1;
+    colourAsleep_.assign(blocks, 0);
+    asleepDrift_.assign(blocks, 0);
 }
 
 void VectorGridData::InitPoint(int i, Vector3 position, float mass, float velocityDamping, Color c) {
+    Settle();
     Store(px, py, pz, i, position);
     Store(ox, oy, oz, i, position);
     color[i] = initialColor[i] = targetColor[i] = c;
+    ColoursChanged(i);
     if (mass > 0) inverseMass[i] = 1.f / mass;
     damping[i] = defaultDamping[i] = velocityDamping;
     pointsUniformDirty_ = true;
@@ -153,6 +163,7 @@ bool VectorGridData::IsCanonical(int owner, int slot) const {
 
 void VectorGridData::SetSpring(int owner, int slot, int p1, int p2, int type, float stiffness, float damp,
                                float rest) {
+    Settle();
     SpringSlot& s = springs[slot];
     nonCanonicalSprings_ -= !IsCanonical(owner, slot);
     s.p1[owner] = p1;
@@ -167,6 +178,7 @@ void VectorGridData::SetSpring(int owner, int slot, int p1, int p2, int type, fl
 }
 
 void VectorGridData::UpdateSpring(int owner, int slot, bool gateOpen) {
+    Settle();
     const SpringSlot& s = springs[slot];
     if (!gateOpen || !s.active[owner]) return;
     const int a = s.p1[owner], b = s.p2[owner];
@@ -192,8 +204,10 @@ void VectorGridData::UpdateSpring(int owner, int slot, bool gateOpen) {
 }
 
 void VectorGridData::UpdatePoint(int i, bool revert, float delay, float speed, float timeNow) {
+    Settle();
     MovePoint(i);
     EaseColor(i, revert, delay, speed, timeNow);
+    ColoursChanged(i);
 }
 
 void VectorGridData::MovePoint(int i) {
@@ -214,6 +228,7 @@ void VectorGridData::EaseColor(int i, bool revert, float delay, float speed, flo
 }
 
 void VectorGridData::SetPosition(int i, Vector3 p) {
+    Settle();
     Store(px, py, pz, i, p);
     boundsDirty_ = true;
 }
@@ -235,6 +250,7 @@ void VectorGridData::ClearEffects() {
 // The passes, point by point
 
 void VectorGridData::SpringPass(bool gateOpen) {
+    Settle();
     if (!gateOpen || empty()) return;
     FlushSubnormals flush;
     const int n = count();
@@ -243,8 +259,10 @@ void VectorGridData::SpringPass(bool gateOpen) {
 }
 
 void VectorGridData::PointPass(bool revert, float delay, float speed, float timeNow) {
+    Settle();
     if (empty()) return;
     boundsDirty_ = true;
+    WakeAllColours();
     FlushSubnormals flush;
     const int n = count();
     for (int i = 0; i < n; ++i) UpdatePoint(i, revert, delay, speed, timeNow);
@@ -264,6 +282,7 @@ void VectorGridData::Frame(bool gateOpen, bool revert, float delay, float speed,
         return;
     }
 #endif
+    Settle();
     SpringPass(gateOpen);
     PointPass(revert, delay, speed, timeNow);
     WriteMesh(vertices, colors, lo, hi);
@@ -287,7 +306,7 @@ void VectorGridData::FusedFrame(bool gateOpen, bool revert, float delay, float s
     for (int s = 0; s < kSlots; ++s) {
         const SpringSlot& slot = springs[s];
         g.slot[s] = {slot.active.data(),        slot.rest.data(),        slot.stiffness.data(),
-                     slot.damping.data(),       slotUniform_[s].uniform, slotUniform_[s].rest,
+                     slot.damping.data(),       slotUniform_[s].uniform,
                      slotUniform_[s].stiffness, slotUniform_[s].damping};
     }
     g.uniformPoints = pointsUniform_, g.uInverseMass = uInverseMass_, g.uDefaultDamping = uDefaultDamping_;
@@ -295,6 +314,11 @@ void VectorGridData::FusedFrame(bool gateOpen, bool revert, float delay, float s
     g.ring = ring_.data(), g.ringMask = ringMask_;
     g.gateOpen = gateOpen, g.revert = revert, g.delay = delay, g.speed = speed, g.timeNow = timeNow;
     g.vertices = vertices, g.colors = colors;
+    // A sleeping block's colours are already in the mesh buffer and stay what the speed makes them.
+    if (colors != asleepColors_ || speed != asleepSpeed_) WakeAllColours();
+    asleepColors_ = colors, asleepSpeed_ = speed;
+    g.colourAsleep = colourAsleep_.data(), g.asleepDrift = asleepDrift_.data();
+    g.pushes = pending_.data(), g.pushCount = static_cast<int>(pending_.size());
 #if GLOOP_GRID_AVX2
     static const bool avx2 = gridsweep::HaveAvx2();
     if (avx2 && s_Avx2)
@@ -304,6 +328,7 @@ void VectorGridData::FusedFrame(bool gateOpen, bool revert, float delay, float s
 #else
     gridsweep::Sweep<gridsweep::Sse>(g);
 #endif
+    pending_.clear();
     lo = g.lo, hi = g.hi;
 }
 #endif
@@ -321,10 +346,9 @@ void VectorGridData::RefreshUniforms() {
         for (int i = 0; i < n && u.uniform; ++i) {
             if (!slot.active[i]) continue;
             if (first) {
-                u.rest = slot.rest[i], u.stiffness = slot.stiffness[i], u.damping = slot.damping[i];
+                u.stiffness = slot.stiffness[i], u.damping = slot.damping[i];
                 first = false;
-            } else if (slot.rest[i] != u.rest || slot.stiffness[i] != u.stiffness ||
-                       slot.damping[i] != u.damping) {
+            } else if (slot.stiffness[i] != u.stiffness || slot.damping[i] != u.damping) {
                 u.uniform = false;
             }
         }
@@ -455,6 +479,27 @@ void VectorGridData::ForEachReachableRun(Vector3 c, float reachSquared, F&& run)
 void VectorGridData::AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color col, bool hasColor,
                                   float timeNow) {
     if (empty()) return;
+#if GLOOP_GRID_SSE
+    // Where the next frame runs the sweep, the push waits for it (see Settle).
+    if (s_FastKernels && CanonicalSprings()) {
+        if (pending_.size() == static_cast<size_t>(kMaxPendingPushes)) Settle();
+        pending_.push_back({c, q, force, radius, timeNow, col, hasColor});
+        return;
+    }
+#endif
+    ApplyPush(c, q, force, radius, col, hasColor, timeNow);
+}
+
+void VectorGridData::ApplyPendingPushes() {
+    std::vector<GridPush> pushes;
+    pushes.swap(pending_);
+    for (const GridPush& p : pushes) ApplyPush(p.c, p.q, p.force, p.radius, p.color, p.hasColor, p.timeNow);
+    pushes.clear();
+    pending_.swap(pushes);  // keeps the room
+}
+
+void VectorGridData::ApplyPush(Vector3 c, Vector3 q, float force, float radius, Color col, bool hasColor,
+                               float timeNow) {
     if (!s_FastKernels) {
         for (int i = 0; i < count(); ++i) ForceOnPoint(i, c, q, force, radius, col, hasColor, timeNow);
         return;
@@ -470,15 +515,10 @@ void VectorGridData::AddGridForce(Vector3 c, Vector3 q, float force, float radiu
                     damping.data(),
                     lastForceTime.data(),
                     targetColor.data(),
-                    c,
-                    q,
-                    force,
-                    radius,
-                    timeNow,
-                    col,
-                    hasColor,
+                    {c, q, force, radius, timeNow, col, hasColor},
                     nullptr,
-                    0};
+                    0,
+                    colourAsleep_.data()};
     // The reachable columns first, then one pass over all of them.
     runs_.clear();
     ForEachReachableRun(c, radius, [&](int begin, int end) { runs_.push_back({begin, end}); });
@@ -508,7 +548,10 @@ void VectorGridData::ForceOnPoint(int i, Vector3 c, Vector3 q, float force, floa
     damping[i] *= 0.6f;
     Store(ax, ay, az, i, Load(ax, ay, az, i) + n * w * force * inverseMass[i]);
     lastForceTime[i] = timeNow;
-    if (hasColor) Paint(targetColor[i], col, w);
+    if (hasColor) {
+        Paint(targetColor[i], col, w);
+        ColoursChanged(i);
+    }
 }
 
 // The push's paint: each channel moves w * 7 of its way to the touch colour. Past w = 2/7 that
@@ -522,6 +565,7 @@ void VectorGridData::Paint(Color& t, Color col, float w) {
 }
 
 void VectorGridData::AddGridColor(Vector3 c, float radius, Color col) {
+    Settle();
     if (empty()) return;
     const float inv = radius > 0 ? 1.f / radius : 0.f;
     if (!s_FastKernels) {
@@ -541,4 +585,5 @@ void VectorGridData::ColorOnPoint(int i, Vector3 c, float radius, float inv, Col
     t.r += (col.r - t.r) * w;
     t.g += (col.g - t.g) * w;
     t.b += (col.b - t.b) * w;
+    ColoursChanged(i);
 }

@@ -16,7 +16,18 @@
 // Pushes visit only the columns that can be reached: the grid keeps the bounding box of each
 // column's points (refreshed lazily after the points move) and skips the columns whose box is
 // already too far away; the skip test is exact, so the same points are reached as by a full scan.
+//
+// Where the next frame runs the sweep, AddGridForce leaves its push for the sweep, which works on
+// the points it reaches while it has them at hand; every other operation (and every handle)
+// applies waiting pushes first, so nobody sees the difference. Code that reads or writes the
+// arrays directly while pushes may be waiting calls Settle first.
+//
+// A block whose colours came to rest (the last frame changed none of them) falls asleep and the
+// sweep skips its colours until something can change them again: a point starting or stopping to
+// drift back, a paint, a colour set through the handles or ColoursChanged, another revert speed or
+// mesh buffer. Code that writes the colour arrays directly calls ColoursChanged.
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -24,6 +35,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "slime/GridPush.h"
 
 class VectorGridData {
   public:
@@ -41,6 +53,8 @@ class VectorGridData {
     static inline bool s_FastKernels = true;
     // Off: the sweep stays four lanes wide even where the processor has AVX2 (tests compare both).
     static inline bool s_Avx2 = true;
+    // Points per block of colour sleep.
+    static constexpr int kBlock = 8;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -66,6 +80,10 @@ class VectorGridData {
     // says so here (the handles do it themselves), so the sweep stops treating them as uniform.
     void SpringNumbersChanged(int slot) { slotUniformDirty_[slot] = true; }
     void PointNumbersChanged() { pointsUniformDirty_ = true; }
+    // Code that writes point i's colour, start colour or target straight into the arrays says so
+    // here (the handles do it themselves), so its block's colours are eased again.
+    void ColoursChanged(int i) { colourAsleep_[static_cast<size_t>(i / kBlock)] = 0; }
+    void WakeAllColours() { std::fill(colourAsleep_.begin(), colourAsleep_.end(), 0); }
     void SetEffect(int i, Ref<GameObject> decoration);
     void ClearEffects();
     const std::vector<int>& decoratedPoints() const { return decorated_; }
@@ -87,6 +105,10 @@ class VectorGridData {
     // ---- touches, in the grid's local frame ----
     void AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor,
                       float timeNow);
+    // Applies the pushes waiting for the sweep now.
+    void Settle() {
+        if (!pending_.empty()) ApplyPendingPushes();
+    }
     void AddGridColor(Vector3 c, float radius, Color color);
 
     // Point fields, one array each.
@@ -105,6 +127,8 @@ class VectorGridData {
     void FusedFrame(bool gateOpen, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed,
                     float timeNow, Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi);
     void RefreshChunkBounds();
+    void ApplyPendingPushes();
+    void ApplyPush(Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor, float timeNow);
     void ForceOnPoint(int i, Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor,
                       float timeNow);
     void ColorOnPoint(int i, Vector3 c, float radius, float inv, Color color);
@@ -116,7 +140,7 @@ class VectorGridData {
     int nonCanonicalSprings_ = 0;
     struct Uniform {
         bool uniform = true;
-        float rest = 0, stiffness = 0, damping = 0;
+        float stiffness = 0, damping = 0;
     };
     void RefreshUniforms();
     Uniform slotUniform_[kSlots];
@@ -130,6 +154,11 @@ class VectorGridData {
     // Bounding box of each column's points, refreshed when a push finds the points have moved.
     bool boundsDirty_ = true;
     std::vector<float> colMinX_, colMaxX_, colMinY_, colMaxY_;
+    // Per block: asleep (1), and which points were drifting back when it fell asleep (a bit each).
+    std::vector<uint8_t> colourAsleep_, asleepDrift_;
+    const Color* asleepColors_ = nullptr;  // the mesh buffer and revert speed they slept with
+    float asleepSpeed_ = 0;
     std::vector<int> decorated_;
+    std::vector<GridPush> pending_;  // pushes waiting for the sweep, in order
     std::vector<std::pair<int, int>> runs_;  // a push's reachable columns (kept to reuse the room)
 };

@@ -29,14 +29,21 @@ VectorGridSpring VectorGridPoint::m_GridSpring(int slot) const {
     return {grid_, index_, slot};
 }
 
+// Every field goes through data(), which first applies the pushes waiting for the sweep, so a
+// handle always reads and writes the grid as if each push had been applied when it was made.
+VectorGridData& VectorGridPoint::data() const {
+    grid_->Settle();
+    return *grid_;
+}
+
 #define GLOOP_VEC3_FIELD(Name, X, Y, Z)                                \
     Vector3 VectorGridPoint::Name() const {                            \
-        return {grid_->X[index_], grid_->Y[index_], grid_->Z[index_]}; \
+        return {data().X[index_], data().Y[index_], data().Z[index_]}; \
     }                                                                  \
     void VectorGridPoint::Name(Vector3 v) {                            \
-        grid_->X[index_] = v.x;                                        \
-        grid_->Y[index_] = v.y;                                        \
-        grid_->Z[index_] = v.z;                                        \
+        data().X[index_] = v.x;                                        \
+        data().Y[index_] = v.y;                                        \
+        data().Z[index_] = v.z;                                        \
     }
 GLOOP_VEC3_FIELD(m_OriginalPosition, ox, oy, oz)
 GLOOP_VEC3_FIELD(m_Velocity, vx, vy, vz)
@@ -44,47 +51,58 @@ GLOOP_VEC3_FIELD(m_Acceleration, ax, ay, az)
 #undef GLOOP_VEC3_FIELD
 
 Vector3 VectorGridPoint::m_Position() const {
-    return {grid_->px[index_], grid_->py[index_], grid_->pz[index_]};
+    return {data().px[index_], data().py[index_], data().pz[index_]};
 }
 // Goes through the grid so that its push bounds notice the move.
 void VectorGridPoint::m_Position(Vector3 v) {
-    grid_->SetPosition(index_, v);
+    data().SetPosition(index_, v);
 }
 
 #define GLOOP_FIELD(Type, Name, Array)   \
     Type VectorGridPoint::Name() const { \
-        return grid_->Array[index_];     \
+        return data().Array[index_];     \
     }                                    \
     void VectorGridPoint::Name(Type v) { \
-        grid_->Array[index_] = v;        \
+        data().Array[index_] = v;        \
     }
-GLOOP_FIELD(Color, m_Color, color)
-GLOOP_FIELD(Color, m_InitialColor, initialColor)
-GLOOP_FIELD(Color, m_TargetColor, targetColor)
 GLOOP_FIELD(float, m_Damping, damping)
 GLOOP_FIELD(float, m_LastForceTime, lastForceTime)
 #undef GLOOP_FIELD
 
+// Colours go through the grid so that a sleeping block wakes.
+#define GLOOP_COLOR_FIELD(Name, Array)    \
+    Color VectorGridPoint::Name() const { \
+        return data().Array[index_];      \
+    }                                     \
+    void VectorGridPoint::Name(Color v) { \
+        data().Array[index_] = v;         \
+        data().ColoursChanged(index_);    \
+    }
+GLOOP_COLOR_FIELD(m_Color, color)
+GLOOP_COLOR_FIELD(m_InitialColor, initialColor)
+GLOOP_COLOR_FIELD(m_TargetColor, targetColor)
+#undef GLOOP_COLOR_FIELD
+
 float VectorGridPoint::m_InverseMass() const {
-    return grid_->inverseMass[index_];
+    return data().inverseMass[index_];
 }
 void VectorGridPoint::m_InverseMass(float v) {
-    grid_->inverseMass[index_] = v;
+    data().inverseMass[index_] = v;
     grid_->PointNumbersChanged();
 }
 float VectorGridPoint::m_DefaultDamping() const {
-    return grid_->defaultDamping[index_];
+    return data().defaultDamping[index_];
 }
 void VectorGridPoint::m_DefaultDamping(float v) {
-    grid_->defaultDamping[index_] = v;
+    data().defaultDamping[index_] = v;
     grid_->PointNumbersChanged();
 }
 
 bool VectorGridPoint::m_Clamped() const {
-    return grid_->clamped[index_] != 0;
+    return data().clamped[index_] != 0;
 }
 void VectorGridPoint::m_Clamped(bool v) {
-    grid_->clamped[index_] = v ? 1 : 0;
+    data().clamped[index_] = v ? 1 : 0;
 }
 Ref<GameObject> VectorGridPoint::m_objEffect() const {
     return grid_->effect[index_];

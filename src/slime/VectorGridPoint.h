@@ -61,6 +61,7 @@ class VectorGridPoint {
     void m_objEffect(Ref<GameObject> decoration);
 
   private:
+    VectorGridData& data() const;
     VectorGridData* grid_ = nullptr;
     int index_ = -1;
 };
