@@ -9,9 +9,13 @@
 #include <cstdint>
 #include <functional>
 #include <iomanip>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "slime/SlimeRig.h"
 #include "slime/VectorGrid.h"
@@ -25,7 +29,8 @@ uint32_t Bits(float f) {
 }
 
 bool SameBits(Color a, Color b) {
-    return Bits(a.r) == Bits(b.r) && Bits(a.g) == Bits(b.g) && Bits(a.b) == Bits(b.b) && Bits(a.a) == Bits(b.a);
+    return Bits(a.r) == Bits(b.r) && Bits(a.g) == Bits(b.g) && Bits(a.b) == Bits(b.b) &&
+           Bits(a.a) == Bits(b.a);
 }
 
 std::string Show(Color c) {
@@ -38,7 +43,8 @@ std::string Show(Color c) {
 // Also checks that got's mesh shows got's own colours.
 testing::AssertionResult SameState(const VectorGrid& got, const VectorGrid& want) {
     const VectorGridData &x = got.data(), &y = want.data();
-    if (x.count() != y.count()) return testing::AssertionFailure() << "sizes " << x.count() << " vs " << y.count();
+    if (x.count() != y.count())
+        return testing::AssertionFailure() << "sizes " << x.count() << " vs " << y.count();
     struct Floats {
         const char* name;
         const std::vector<float>&a, &b;
@@ -58,20 +64,21 @@ testing::AssertionResult SameState(const VectorGrid& got, const VectorGrid& want
         const char* name;
         const Color *a, *b;
     };
-    const Colours colours[] = {{"color", x.color.data(), y.color.data()},
-                               {"targetColor", x.targetColor.data(), y.targetColor.data()},
-                               {"initialColor", x.initialColor.data(), y.initialColor.data()},
-                               {"mesh colour", got.m_Mesh->colors.data(), want.m_Mesh->colors.data()},
-                               {"mesh colour against the grid's own", got.m_Mesh->colors.data(), x.color.data()}};
+    const Colours colours[] = {
+        {"color", x.color.data(), y.color.data()},
+        {"targetColor", x.targetColor.data(), y.targetColor.data()},
+        {"initialColor", x.initialColor.data(), y.initialColor.data()},
+        {"mesh colour", got.m_Mesh->colors.data(), want.m_Mesh->colors.data()},
+        {"mesh colour against the grid's own", got.m_Mesh->colors.data(), x.color.data()}};
     for (int i = 0; i < x.count(); ++i) {
         for (const Floats& f : floats)
             if (Bits(f.a[i]) != Bits(f.b[i]))
-                return testing::AssertionFailure() << std::setprecision(9) << f.name << "[" << i << "]: " << f.a[i]
-                                                   << " vs " << f.b[i];
+                return testing::AssertionFailure()
+                       << std::setprecision(9) << f.name << "[" << i << "]: " << f.a[i] << " vs " << f.b[i];
         for (const Colours& c : colours)
             if (!SameBits(c.a[i], c.b[i]))
-                return testing::AssertionFailure() << c.name << "[" << i << "]: " << Show(c.a[i]) << " vs "
-                                                   << Show(c.b[i]);
+                return testing::AssertionFailure()
+                       << c.name << "[" << i << "]: " << Show(c.a[i]) << " vs " << Show(c.b[i]);
         const Vector3 u = got.m_Mesh->vertices[i], v = want.m_Mesh->vertices[i];
         if (Bits(u.x) != Bits(v.x) || Bits(u.y) != Bits(v.y) || Bits(u.z) != Bits(v.z))
             return testing::AssertionFailure() << "mesh vertex [" << i << "]";
@@ -81,9 +88,13 @@ testing::AssertionResult SameState(const VectorGrid& got, const VectorGrid& want
 
 class VectorGridSweepTest : public EngineFixture {
   protected:
-    static constexpr int kForms = 3;  // point by point, four lanes, eight lanes
+    static constexpr int kForms = 3;    // point by point, four lanes, eight lanes
     static constexpr int kHeight = 13;  // an odd height: columns start inside blocks, the last block is short
 
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Screen::width = 750, Screen::height = 1334;  // the grid's width follows the screen's shape: 7 columns
+    }
     void TearDown() override {
         VectorGridData::s_FastKernels = true;
         VectorGridData::s_Avx2 = true;
@@ -108,7 +119,7 @@ class VectorGridSweepTest : public EngineFixture {
             rigs[k] = SlimeRig::Make(setup);
         }
         ASSERT_TRUE(rigs[1].grid->data().CanonicalSprings());
-        ASSERT_GE(rigs[0].grid->data().width(), 7);
+        ASSERT_EQ(rigs[0].grid->data().width(), 7);
     }
     // Runs op on each grid with that grid's own form switched on.
     void Each(const std::function<void(VectorGrid&)>& op) {
@@ -217,9 +228,9 @@ TEST_F(VectorGridSweepTest, HandleReadRightAfterAPushSeesThePush) {
     EXPECT_TRUE(Agree());
 }
 
-// A write through a handle between a push and the frame lands after the push: the push worked on
-// the values as they were when it was made.
-TEST_F(VectorGridSweepTest, HandleWriteAfterAPushComesAfterIt) {
+// A write through a handle or a grid operation between a push and the frame lands after the push:
+// the push worked on the values as they were when it was made.
+TEST_F(VectorGridSweepTest, WriteAfterAPushComesAfterIt) {
     struct Case {
         const char* name;
         std::function<void(VectorGridPoint)> write;
@@ -230,9 +241,20 @@ TEST_F(VectorGridSweepTest, HandleWriteAfterAPushComesAfterIt) {
         {"m_InverseMass", [](VectorGridPoint p) { p.m_InverseMass(0.25f); }},
         // A push scales the damping; a later write replaces it.
         {"m_Damping", [](VectorGridPoint p) { p.m_Damping(0.5f); }},
-        {"m_Acceleration", [](VectorGridPoint p) { p.m_Acceleration({0.01f, -0.02f, 0.03f}); }},
-        {"m_TargetColor", [](VectorGridPoint p) { p.m_TargetColor({0.2f, 0.4f, 0.6f, 1}); }},
+        {"m_Acceleration",
+         [](VectorGridPoint p) {
+             p.m_Acceleration({0.01f, -0.02f, 0.03f});
+         }},
+        {"m_TargetColor",
+         [](VectorGridPoint p) {
+             p.m_TargetColor({0.2f, 0.4f, 0.6f, 1});
+         }},
         {"m_LastForceTime", [](VectorGridPoint p) { p.m_LastForceTime(0.5f); }},
+        // The grid's own point operations settle too.
+        {"VectorGridData::SetPosition",
+         [](VectorGridPoint p) { p.grid()->SetPosition(p.index(), At(3, 5) + Vector3(0, 0.6f, 0)); }},
+        {"VectorGridData::InitPoint",
+         [](VectorGridPoint p) { p.grid()->InitPoint(p.index(), At(3, 5), 2.f, 0.1f, Color(0, 1, 0, 1)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,8 +312,10 @@ TEST_F(VectorGridSweepTest, TintKeepsItsPlaceAmongThePushes) {
         Each([&](VectorGrid& g) {
             auto push = [&] { g.AddGridForce(At(3, 5), At(3, 5), -1.f, 0.2f, paint, true); };
             auto colour = [&] { g.AddGridColor(At(3, 5) + Vector3(0.1f, 0, 0), 0.f, 0.4f, tint); };
-            if (order == 0) push(), colour(), push(), colour();
-            else colour(), push(), colour(), push();
+            if (order == 0)
+                push(), colour(), push(), colour();
+            else
+                colour(), push(), colour(), push();
         });
         for (int k = 1; k < kForms; ++k)
             for (auto [x, y] : {std::pair{3, 5}, {4, 5}, {3, 4}, {2, 6}}) {
@@ -299,8 +323,8 @@ TEST_F(VectorGridSweepTest, TintKeepsItsPlaceAmongThePushes) {
                 const Color got = rigs[k].grid->m_VectorGridPoints(x, y).m_TargetColor();
                 UseForm(0);
                 const Color want = rigs[0].grid->m_VectorGridPoints(x, y).m_TargetColor();
-                EXPECT_TRUE(SameBits(got, want)) << "form " << k << " [" << x << ", " << y << "] " << Show(got)
-                                                 << " vs " << Show(want);
+                EXPECT_TRUE(SameBits(got, want))
+                    << "form " << k << " [" << x << ", " << y << "] " << Show(got) << " vs " << Show(want);
             }
         centre[order] = rigs[0].grid->m_VectorGridPoints(3, 5).m_TargetColor();
         Step();
@@ -317,7 +341,8 @@ TEST_F(VectorGridSweepTest, RebuildWithPushesWaitingLeavesTheNewGridUntouched) {
         Time::time = 3.f;
         Each([&](VectorGrid& g) {
             for (int k = 0; k < 5; ++k)  // spread over the grid, far corner included
-                g.AddGridForce(At(k + 1, 2 * k + 1), At(k + 1, 2 * k + 1), -1.f, 0.5f, Color(1, 0, 0, 1), true);
+                g.AddGridForce(At(k + 1, 2 * k + 1), At(k + 1, 2 * k + 1), -1.f, 0.5f, Color(1, 0, 0, 1),
+                               true);
             g.m_GridHeight = height;
             g.Step();
         });
@@ -352,8 +377,8 @@ TEST_F(VectorGridSweepTest, FingerHeldForSecondsMatchesPointByPoint) {
         for (int f = 0; f < 240; ++f) {
             Time::time = f / 60.f;
             Each([&](VectorGrid& g) {
-                g.AddGridForce(At(c.x, c.y), At(c.x, c.y) + Vector3(0.02f, 0, 0), -1.f, 0.1f, Color(0, 0, 1, 1),
-                               c.paint);
+                g.AddGridForce(At(c.x, c.y), At(c.x, c.y) + Vector3(0.02f, 0, 0), -1.f, 0.1f,
+                               Color(0, 0, 1, 1), c.paint);
                 g.Step();
             });
             ASSERT_TRUE(Agree()) << "frame " << f;
@@ -376,9 +401,12 @@ TEST_F(VectorGridSweepTest, SleepingColoursWakeForEverythingThatCanChangeThem) {
         PointOp prepare, change;
     };
     const Case cases[] = {
-        {"target colour through the handle", nullptr, [&](VectorGrid&, VectorGridPoint p) { p.m_TargetColor(red); }},
+        {"target colour through the handle", nullptr,
+         [&](VectorGrid&, VectorGridPoint p) { p.m_TargetColor(red); }},
         {"shown colour through the handle", nullptr,
-         [&](VectorGrid&, VectorGridPoint p) { p.m_Color({0, 0, 1, 1}); }},
+         [&](VectorGrid&, VectorGridPoint p) {
+             p.m_Color({0, 0, 1, 1});
+         }},
         {"start colour of a drifting point through the handle",
          [&](VectorGrid&, VectorGridPoint p) { p.m_LastForceTime(kLongAgo); },
          [&](VectorGrid&, VectorGridPoint p) { p.m_InitialColor(red); }},
