@@ -2,7 +2,10 @@
 // AddGridForce) + spring pass + point pass + mesh update, on 30 x 30, 55 x 95 and 200 x 200 grids.
 //
 //   BM_GridFrame/W/H           the game's grid (per-field arrays, four-lane passes)
-//   BM_GridFrameReference/W/H  the same algorithm with one object per point (bench/slime_grid/)
+//   BM_GridFrameReference/W/H  the same algorithm with one object per point (bench/slime_grid/),
+//                              rewriting the mesh's triangle list every frame as the plain form does
+//   BM_GridFrameReferenceKeepingTriangles/W/H
+//                              the same, but leaving the unchanged triangle list alone as the game does
 //   BM_GridFrameAtRest/W/H     the game's grid after the gate froze and the velocities died out
 //   BM_CopyFloor/W/H           reads and writes the bytes a frame moves, with no arithmetic
 //   BM_AddGridForce/W/H        one finger's push on a dented grid
@@ -169,9 +172,10 @@ void BM_GridFrame(benchmark::State& state) {
     ResetGate();
 }
 
-void BM_GridFrameReference(benchmark::State& state) {
+void ReferenceFrames(benchmark::State& state, bool rewriteTriangles) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     reference::Grid r = MakeReference(w, h);
+    r.rewriteTriangles = rewriteTriangles;
     Fingers fingers;
     bool bDown = false;
     float upDelay = 0;
@@ -182,6 +186,12 @@ void BM_GridFrameReference(benchmark::State& state) {
         benchmark::DoNotOptimize(r.mesh.vertices.data());
     }
     state.SetItemsProcessed(state.iterations() * w * h);
+}
+void BM_GridFrameReference(benchmark::State& state) {
+    ReferenceFrames(state, true);
+}
+void BM_GridFrameReferenceKeepingTriangles(benchmark::State& state) {
+    ReferenceFrames(state, false);
 }
 
 // Played through one script cycle, released, then left alone until the gate froze and every
@@ -269,6 +279,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_GridFrame)->Apply(Sizes);
 BENCHMARK(BM_GridFrameReference)->Apply(Sizes);
+BENCHMARK(BM_GridFrameReferenceKeepingTriangles)->Apply(Sizes);
 BENCHMARK(BM_GridFrameAtRest)->Apply(Sizes);
 BENCHMARK(BM_CopyFloor)->Apply(Sizes);
 BENCHMARK(BM_AddGridForce)->Apply(Sizes);
@@ -288,21 +299,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
     }
     void Summary() const {
-        std::printf("\n%-10s %12s %12s %12s %12s %12s %14s\n", "grid", "frame us", "reference x", "floor x",
-                    "rest/moving", "push us", "");
+        std::printf("\n%-10s %12s %12s %12s %12s %12s %12s\n", "grid", "frame us", "reference x",
+                    "(kept tri) x", "floor x", "rest/moving", "push us");
         for (const char* size : {"30/30", "55/95", "200/200"}) {
             auto get = [&](const char* bm) {
                 auto it = medians_.find(std::string(bm) + "/" + size);
                 return it == medians_.end() ? NAN : it->second;
             };
             const double frame = get("BM_GridFrame");
-            std::printf("%-10s %12.2f %12.2f %12.2f %12.3f %12.3f\n", size, frame,
-                        get("BM_GridFrameReference") / frame, frame / get("BM_CopyFloor"),
+            std::printf("%-10s %12.2f %12.2f %12.2f %12.2f %12.3f %12.3f\n", size, frame,
+                        get("BM_GridFrameReference") / frame,
+                        get("BM_GridFrameReferenceKeepingTriangles") / frame, frame / get("BM_CopyFloor"),
                         get("BM_GridFrameAtRest") / frame, get("BM_AddGridForce"));
         }
         std::printf(
-            "(reference x: how many times faster than one object per point; floor x: times the\n"
-            " copy floor; rest/moving: a frozen slime's frame over a moving one's; push: one finger)\n");
+            "(reference x: how many times faster than one object per point; (kept tri) x: the same\n"
+            " against a reference that also leaves the triangle list alone; floor x: times the copy\n"
+            " floor; rest/moving: a frozen slime's frame over a moving one's; push: one finger)\n");
     }
 
   private:

@@ -131,6 +131,16 @@ void Grid::Frame(bool gateOpen, float timeNow) {
         vertices_[i] = points_[i]->m_Position;
         colors_[i] = points_[i]->m_Color;
     }
+    if (rewriteTriangles) {
+        triangles_.clear();
+        for (int x = 1; x < s_.width; ++x)
+            for (int y = 1; y < s_.height; ++y) {
+                const int a = (x - 1) * s_.height + (y - 1), b = (x - 1) * s_.height + y,
+                          c = x * s_.height + y, d = x * s_.height + (y - 1);
+                for (int i : {a, b, c, c, d, a}) triangles_.push_back(i);
+            }
+        mesh.triangles = triangles_;
+    }
     mesh.vertices = vertices_;
     mesh.colors = colors_;
     mesh.RecalculateBounds();

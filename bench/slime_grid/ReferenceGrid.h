@@ -61,8 +61,10 @@ class Grid {
 
     void AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor,
                       float timeNow);
-    // Spring pass, point pass, mesh update.
+    // Spring pass, point pass, mesh update. The mesh update rewrites the triangle list with the
+    // same indexes every frame, as the plain form of the algorithm does, unless told to keep it.
     void Frame(bool gateOpen, float timeNow);
+    bool rewriteTriangles = true;
 
     Mesh mesh;
 
@@ -71,6 +73,7 @@ class Grid {
     std::vector<std::unique_ptr<Point>> points_;
     std::vector<Vector3> vertices_;
     std::vector<Color> colors_;
+    std::vector<int> triangles_;
 };
 
 }  // namespace reference

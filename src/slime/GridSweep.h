@@ -8,9 +8,9 @@
 // finishes those points: applies the frame's pushes to them (AddGridForce leaves its pushes for the
 // sweep, so the points it reaches are worked on while they are at hand), adds the pulls they
 // receive (left neighbour's Right and lower neighbour's Up were computed earlier in the sweep),
-// their anchor, moves them and writes their mesh vertex. A spring reads only points at or after its owner, which the sweep has not
-// moved yet, so every pull sees the frame's starting positions, exactly as separate spring and
-// point passes do, and every acceleration receives its pulls in the same order.
+// their anchor, moves them and writes their mesh vertex. A spring reads only points at or after its owner,
+// which the sweep has not moved yet, so every pull sees the frame's starting positions, exactly as separate
+// spring and point passes do, and every acceleration receives its pulls in the same order.
 //
 // Each block of kBlock consecutive points has its colours eased once its last group has moved,
 // unless the block is asleep (the last frame changed none of its colours, and no point has started
@@ -25,7 +25,6 @@
 
 #include "platform/core/Math.h"
 #include "slime/GridPush.h"
-
 
 struct GridSweepArgs {
     // Point fields (arrays padded past the last point by a column and a group).
@@ -51,11 +50,11 @@ struct GridSweepArgs {
     float delay, speed, timeNow;
     Vector3* vertices;
     Color* colors;
-    uint8_t* colourAsleep;  // per block: 1 while its colours are known not to change
-    uint8_t* asleepDrift;   // per block: which of its points were drifting back when it fell asleep
+    uint8_t* colourAsleep;   // per block: 1 while its colours are known not to change
+    uint8_t* asleepDrift;    // per block: which of its points were drifting back when it fell asleep
     const GridPush* pushes;  // applied to each group before its springs, in order
     int pushCount;
-    Vector3 lo, hi;         // out
+    Vector3 lo, hi;  // out
 };
 
 // Points per block of colour sleep.
@@ -160,15 +159,16 @@ void ForceRuns(const GridForceArgs& args) {
             // Lanes past the run belong to points another run (or none) handles.
             const T hit = push.Reach(V::load(a.px + i), V::load(a.py + i), V::lanesBelow(end - i), w, hits);
             if (hits == 0) continue;
-            T ax = V::load(a.ax + i), ay = V::load(a.ay + i), az = V::load(a.az + i), d = V::load(a.damping + i);
+            T ax = V::load(a.ax + i), ay = V::load(a.ay + i), az = V::load(a.az + i),
+              d = V::load(a.damping + i);
             push.Push(hit, hits, w, V::load(a.pz + i), V::load(a.inverseMass + i), ax, ay, az, d,
                       a.lastForceTime + i, a.targetColor + i);
-            V::store(a.ax + i, ax), V::store(a.ay + i, ay), V::store(a.az + i, az), V::store(a.damping + i, d);
+            V::store(a.ax + i, ax), V::store(a.ay + i, ay), V::store(a.az + i, az),
+                V::store(a.damping + i, d);
             if (a.push.hasColor) a.colourAsleep[i / kBlock] = a.colourAsleep[(i + W - 1) / kBlock] = 0;
         }
     }
 }
-
 
 template <class V>
 struct Lanes {
@@ -209,7 +209,8 @@ struct SlotNumbers {
     template <bool EarlyOut, bool Uniform>
     GLOOP_SWEEP_INLINE Lanes<V> Pull(const Lanes<V>& d, const Lanes<V>& dv, int j) const {
         const T r = V::load(s.rest + j);
-        if (Uniform) return gridsweep::Pull<V, EarlyOut>(d, dv, r, V::mul(r, r), k, c, V::byteMask(s.active + j));
+        if (Uniform)
+            return gridsweep::Pull<V, EarlyOut>(d, dv, r, V::mul(r, r), k, c, V::byteMask(s.active + j));
         return gridsweep::Pull<V, EarlyOut>(d, dv, r, V::mul(r, r), V::load(s.stiffness + j),
                                             V::load(s.damping + j), V::byteMask(s.active + j));
     }
@@ -249,8 +250,9 @@ GLOOP_SWEEP_INLINE int DriftBits(const GridSweepArgs& g, int base) {
     if (!g.revert) return 0;
     int bits = 0;
     for (int k = 0; k < kBlock; k += V::width)
-        bits |= V::bits(V::gt(V::sub(V::set(g.timeNow), V::load(g.lastForceTime + base + k)), V::set(g.delay)))
-                << k;
+        bits |=
+            V::bits(V::gt(V::sub(V::set(g.timeNow), V::load(g.lastForceTime + base + k)), V::set(g.delay)))
+            << k;
     return bits;
 }
 
@@ -304,26 +306,23 @@ void SweepWith(GridSweepArgs& args) {
     auto ownPulls = [&](int o) GLOOP_SWEEP_LAMBDA {
         const Lanes<V> p{V::load(g.px + o), V::load(g.py + o), V::load(g.pz + o)};
         const Lanes<V> v{V::load(g.vx + o), V::load(g.vy + o), V::load(g.vz + o)};
-        auto neighbour = [&](int offset, const SlotNumbers<V>& s, float* fx, float* fy,
-                             float* fz) GLOOP_SWEEP_LAMBDA {
-            const int q = o + offset;
-            Lanes<V> f =
-                s.template Pull<false, Uniform>({V::sub(p.x, V::load(g.px + q)), V::sub(p.y, V::load(g.py + q)),
-                                        V::sub(p.z, V::load(g.pz + q))},
-                                       {V::sub(V::load(g.vx + q), v.x), V::sub(V::load(g.vy + q), v.y),
-                                        V::sub(V::load(g.vz + q), v.z)},
-                                       o);
-            ringWrite(fx, o, f.x), ringWrite(fy, o, f.y), ringWrite(fz, o, f.z);
-        };
+        auto neighbour = [&](int offset, const SlotNumbers<V>& s, float* fx, float* fy, float* fz)
+                             GLOOP_SWEEP_LAMBDA {
+                                 const int q = o + offset;
+                                 Lanes<V> f = s.template Pull<false, Uniform>(
+                                     {V::sub(p.x, V::load(g.px + q)), V::sub(p.y, V::load(g.py + q)),
+                                      V::sub(p.z, V::load(g.pz + q))},
+                                     {V::sub(V::load(g.vx + q), v.x), V::sub(V::load(g.vy + q), v.y),
+                                      V::sub(V::load(g.vz + q), v.z)},
+                                     o);
+                                 ringWrite(fx, o, f.x), ringWrite(fy, o, f.y), ringWrite(fz, o, f.z);
+                             };
         neighbour(h, right, rings[0], rings[1], rings[2]);
         neighbour(1, up, rings[3], rings[4], rings[5]);
     };
-    // The pulls run one group ahead of the points they are finished for, so the two halves of an
-    // iteration do not wait on each other (the points of group j are done before any spring that
-    // reads them: those belong to owners up to j + W - 1).
-    if (g.gateOpen) ownPulls(0);
-    for (int j = 0; j < n; j += W) {
-        if (g.gateOpen && j + W < n) ownPulls(j + W);
+    // Finishes the points of group j: the frame's pushes, the pulls, the move, the mesh, and the
+    // block's colours once its last group is done.
+    auto finishGroup = [&](int j) GLOOP_SWEEP_LAMBDA {
         const Lanes<V> p{V::load(g.px + j), V::load(g.py + j), V::load(g.pz + j)};
         const Lanes<V> v{V::load(g.vx + j), V::load(g.vy + j), V::load(g.vz + j)};
         Lanes<V> a{V::load(g.ax + j), V::load(g.ay + j), V::load(g.az + j)};
@@ -341,10 +340,10 @@ void SweepWith(GridSweepArgs& args) {
         if (g.gateOpen) {
             // x * 1 is x to the bit, so unit masses skip the products.
             auto weigh = [&](T f) GLOOP_SWEEP_LAMBDA { return UnitMass ? f : V::mul(f, inv); };
-            const Lanes<V> fa =
-                anchor.template Pull<true, Uniform>({V::sub(V::load(g.ox + j), p.x), V::sub(V::load(g.oy + j), p.y),
-                                            V::sub(V::load(g.oz + j), p.z)},
-                                           v, j);
+            const Lanes<V> fa = anchor.template Pull<true, Uniform>(
+                {V::sub(V::load(g.ox + j), p.x), V::sub(V::load(g.oy + j), p.y),
+                 V::sub(V::load(g.oz + j), p.z)},
+                v, j);
             T* acc[3] = {&a.x, &a.y, &a.z};
             const T own[3] = {fa.x, fa.y, fa.z};
             for (int k = 0; k < 3; ++k) {
@@ -374,8 +373,7 @@ void SweepWith(GridSweepArgs& args) {
         V::store(g.damping + j, V::select(free, def, d));
         // The mesh, and the block once its last group has moved.
         const int lanes = std::min(W, n - j);
-        // A full group that is not the mesh's last can write its vertices with overlapping stores.
-        if (!(j + W < n && V::writeVertices(&g.vertices[j].x, np.x, np.y, np.z))) {
+        if (!(lanes == W && V::writeVertices(&g.vertices[j].x, np.x, np.y, np.z, j + W < n))) {
             alignas(32) float x8[W], y8[W], z8[W];
             V::storeAligned(x8, np.x), V::storeAligned(y8, np.y), V::storeAligned(z8, np.z);
             for (int k = 0; k < lanes; ++k) g.vertices[j + k] = {x8[k], y8[k], z8[k]};
@@ -396,6 +394,17 @@ void SweepWith(GridSweepArgs& args) {
             const int base = (done - 1) / kBlock * kBlock;
             FinishBlock<V>(g, base, done - base, tenth, revertT);
         }
+    };
+    // A strip of points at a time: first the pulls of the springs they own (each reads only points
+    // at or after its owner, none moved yet), then the points themselves. Two short loops keep
+    // their values in registers where one long one would not. The ring holds the owners from a
+    // column before the strip to its end.
+    const int strip = std::min(128, (ringLen - h - W) / W * W);
+    for (int begin = 0; begin < n; begin += strip) {
+        const int end = std::min(n, begin + strip);
+        if (g.gateOpen)
+            for (int o = begin; o < end; o += W) ownPulls(o);
+        for (int j = begin; j < end; j += W) finishGroup(j);
     }
     float l[3], u[3];
     for (int k = 0; k < 3; ++k) {
@@ -412,7 +421,8 @@ void SweepWith(GridSweepArgs& args) {
 // them (the scenes' case, where every mass is also 1) and per-spring arrays otherwise.
 template <class V>
 void Sweep(GridSweepArgs& args) {
-    const bool uniform = args.uniformPoints && args.slot[0].uniform && args.slot[1].uniform && args.slot[2].uniform;
+    const bool uniform =
+        args.uniformPoints && args.slot[0].uniform && args.slot[1].uniform && args.slot[2].uniform;
     if (uniform && args.uInverseMass == 1.f)
         SweepWith<V, true, true>(args);
     else if (uniform)

@@ -61,17 +61,16 @@ struct Avx2 {
         return _mm256_cmp_ps(_mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0), _mm256_set1_ps(static_cast<float>(count)),
                              _CMP_LT_OQ);
     }
-    // Eight points' x, y, z into x0 y0 z0 x1 ..., four at a time as in the four-lane sweep.
-    static GLOOP_SWEEP_INLINE bool writeVertices(float* out, T x, T y, T z) {
-        for (int half = 0; half < 2; ++half) {
-            __m128 a = half ? _mm256_extractf128_ps(x, 1) : _mm256_castps256_ps128(x);
-            __m128 b = half ? _mm256_extractf128_ps(y, 1) : _mm256_castps256_ps128(y);
-            __m128 c = half ? _mm256_extractf128_ps(z, 1) : _mm256_castps256_ps128(z);
-            __m128 d = _mm_setzero_ps();
-            _MM_TRANSPOSE4_PS(a, b, c, d);
-            float* o = out + 12 * half;
-            _mm_storeu_ps(o, a), _mm_storeu_ps(o + 3, b), _mm_storeu_ps(o + 6, c), _mm_storeu_ps(o + 9, d);
-        }
+    // Eight points' x, y, z into x0 y0 z0 x1 ... x7 y7 z7: each input is permuted once so that
+    // every output vector is a blend of the three.
+    static GLOOP_SWEEP_INLINE bool writeVertices(float* out, T x, T y, T z, bool /*roomAfter*/) {
+        const T xp = _mm256_permutevar8x32_ps(x, _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5));
+        const T yp = _mm256_permutevar8x32_ps(y, _mm256_setr_epi32(5, 0, 3, 6, 1, 4, 7, 2));
+        const T zp = _mm256_permutevar8x32_ps(z, _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7));
+        // x0 y0 z0 x1 y1 z1 x2 y2 | z2 x3 y3 z3 x4 y4 z4 x5 | y5 z5 x6 y6 z6 x7 y7 z7
+        _mm256_storeu_ps(out, _mm256_blend_ps(_mm256_blend_ps(xp, yp, 0x92), zp, 0x24));
+        _mm256_storeu_ps(out + 8, _mm256_blend_ps(_mm256_blend_ps(xp, yp, 0x24), zp, 0x49));
+        _mm256_storeu_ps(out + 16, _mm256_blend_ps(_mm256_blend_ps(xp, yp, 0x49), zp, 0x92));
         return true;
     }
     // The push's paint on the hit points of a group of eight, two points per vector, with the same
@@ -110,17 +109,20 @@ struct Avx2 {
                     _mm256_and_si256(_mm256_set1_epi32(pair), _mm256_setr_epi32(1, 1, 1, 1, 2, 2, 2, 2)),
                     _mm256_setzero_si256()));
                 const T back = _mm256_add_ps(
-                    tc, _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(&g.initialColor[base + 2 * p].r), tc), t));
+                    tc,
+                    _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(&g.initialColor[base + 2 * p].r), tc), t));
                 tc = _mm256_blendv_ps(tc, back, m);
                 _mm256_storeu_ps(target, tc);
-                same = _mm256_and_si256(same, _mm256_cmpeq_epi32(_mm256_castps_si256(tc), _mm256_castps_si256(old)));
+                same = _mm256_and_si256(
+                    same, _mm256_cmpeq_epi32(_mm256_castps_si256(tc), _mm256_castps_si256(old)));
             }
             float* c = &g.color[base + 2 * p].r;
             const T was = _mm256_loadu_ps(c);
             const T cc = _mm256_add_ps(was, _mm256_mul_ps(_mm256_sub_ps(tc, was), tenth));
             _mm256_storeu_ps(c, cc);
             _mm256_storeu_ps(&g.colors[base + 2 * p].r, cc);
-            same = _mm256_and_si256(same, _mm256_cmpeq_epi32(_mm256_castps_si256(cc), _mm256_castps_si256(was)));
+            same =
+                _mm256_and_si256(same, _mm256_cmpeq_epi32(_mm256_castps_si256(cc), _mm256_castps_si256(was)));
         }
         return _mm256_movemask_epi8(same) != -1;
     }

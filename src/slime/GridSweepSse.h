@@ -53,8 +53,9 @@ struct Sse {
         return _mm_cmplt_ps(_mm_set_ps(3, 2, 1, 0), _mm_set1_ps(static_cast<float>(count)));
     }
     // Four points' x, y, z into x0 y0 z0 x1 ...: each point's four-float store also writes one
-    // float past it, which the next store (or the next group) overwrites.
-    static GLOOP_SWEEP_INLINE bool writeVertices(float* out, T x, T y, T z) {
+    // float past it, which the next store (or the next group) overwrites; so only with room after.
+    static GLOOP_SWEEP_INLINE bool writeVertices(float* out, T x, T y, T z, bool roomAfter) {
+        if (!roomAfter) return false;
         T w = _mm_setzero_ps();
         _MM_TRANSPOSE4_PS(x, y, z, w);
         _mm_storeu_ps(out, x), _mm_storeu_ps(out + 3, y), _mm_storeu_ps(out + 6, z),
@@ -64,7 +65,8 @@ struct Sse {
     // Paint goes point by point.
     static GLOOP_SWEEP_INLINE bool paintGroup(float*, Color, int, T) { return false; }
     // A block's colours, point by point; whether any changed.
-    static GLOOP_SWEEP_INLINE bool easeBlock(GridSweepArgs& g, int base, int drift, __m128 tenth, __m128 revertT) {
+    static GLOOP_SWEEP_INLINE bool easeBlock(GridSweepArgs& g, int base, int drift, __m128 tenth,
+                                             __m128 revertT) {
         bool changed = false;
         for (int k = 0; k < kBlock; ++k) changed |= EaseColour(g, base + k, (drift >> k) & 1, tenth, revertT);
         return changed;

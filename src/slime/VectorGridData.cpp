@@ -123,9 +123,9 @@ void VectorGridData::Resize(int width, int height) {
         slotUniformDirty_[s] = true;
     }
     nonCanonicalSprings_ = 0;
-    // The pull ring holds at least a column and two groups of owners, a power of two long.
+    // The pull ring holds at least a column and a strip of owners (see the sweep), a power of two long.
     int ring = 8;
-    while (ring < height_ + 16) ring *= 2;
+    while (ring < height_ + 128 + 16) ring *= 2;
     ringMask_ = ring - 1;
     ring_.assign(static_cast<size_t>(ring + 8) * 6, 0.f);
     pointsUniformDirty_ = true;
@@ -305,9 +305,9 @@ void VectorGridData::FusedFrame(bool gateOpen, bool revert, float delay, float s
     g.color = color.data(), g.targetColor = targetColor.data(), g.initialColor = initialColor.data();
     for (int s = 0; s < kSlots; ++s) {
         const SpringSlot& slot = springs[s];
-        g.slot[s] = {slot.active.data(),        slot.rest.data(),        slot.stiffness.data(),
-                     slot.damping.data(),       slotUniform_[s].uniform,
-                     slotUniform_[s].stiffness, slotUniform_[s].damping};
+        g.slot[s] = {slot.active.data(),     slot.rest.data(),        slot.stiffness.data(),
+                     slot.damping.data(),    slotUniform_[s].uniform, slotUniform_[s].stiffness,
+                     slotUniform_[s].damping};
     }
     g.uniformPoints = pointsUniform_, g.uInverseMass = uInverseMass_, g.uDefaultDamping = uDefaultDamping_;
     g.n = count(), g.height = height_;
@@ -500,6 +500,7 @@ void VectorGridData::ApplyPendingPushes() {
 
 void VectorGridData::ApplyPush(Vector3 c, Vector3 q, float force, float radius, Color col, bool hasColor,
                                float timeNow) {
+    FlushSubnormals flush;  // the float mode of the sweep, which applies most pushes
     if (!s_FastKernels) {
         for (int i = 0; i < count(); ++i) ForceOnPoint(i, c, q, force, radius, col, hasColor, timeNow);
         return;

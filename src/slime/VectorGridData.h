@@ -128,7 +128,8 @@ class VectorGridData {
                     float timeNow, Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi);
     void RefreshChunkBounds();
     void ApplyPendingPushes();
-    void ApplyPush(Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor, float timeNow);
+    void ApplyPush(Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor,
+                   float timeNow);
     void ForceOnPoint(int i, Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor,
                       float timeNow);
     void ColorOnPoint(int i, Vector3 c, float radius, float inv, Color color);
@@ -159,6 +160,6 @@ class VectorGridData {
     const Color* asleepColors_ = nullptr;  // the mesh buffer and revert speed they slept with
     float asleepSpeed_ = 0;
     std::vector<int> decorated_;
-    std::vector<GridPush> pending_;  // pushes waiting for the sweep, in order
+    std::vector<GridPush> pending_;          // pushes waiting for the sweep, in order
     std::vector<std::pair<int, int>> runs_;  // a push's reachable columns (kept to reuse the room)
 };
