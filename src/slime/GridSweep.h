@@ -157,7 +157,8 @@ void ForceRuns(const GridForceArgs& args) {
             T w;
             int hits;
             // Lanes past the run belong to points another run (or none) handles.
-            const T hit = push.Reach(V::load(a.px + i), V::load(a.py + i), V::lanesBelow(end - i), w, hits);
+            const T valid = end - i >= W ? V::allOnes() : V::lanesBelow(end - i);
+            const T hit = push.Reach(V::load(a.px + i), V::load(a.py + i), valid, w, hits);
             if (hits == 0) continue;
             T ax = V::load(a.ax + i), ay = V::load(a.ay + i), az = V::load(a.az + i),
               d = V::load(a.damping + i);
@@ -329,10 +330,11 @@ void SweepWith(GridSweepArgs& args) {
         T d = V::load(g.damping + j);
         const T inv = Uniform ? V::set(g.uInverseMass) : V::load(g.inverseMass + j);
         // The frame's pushes, on the positions they were made on, before any spring pulls.
+        const T valid = j + W <= n ? V::allOnes() : V::lanesBelow(n - j);
         for (int k = 0; k < g.pushCount; ++k) {
             T w;
             int hits;
-            const T hit = pushes[k].Reach(p.x, p.y, V::lanesBelow(n - j), w, hits);
+            const T hit = pushes[k].Reach(p.x, p.y, valid, w, hits);
             if (hits == 0) continue;
             pushes[k].Push(hit, hits, w, p.z, inv, a.x, a.y, a.z, d, g.lastForceTime + j, g.targetColor + j);
             if (pushes[k].hasColor) g.colourAsleep[j / kBlock] = 0;

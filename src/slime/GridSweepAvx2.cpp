@@ -57,6 +57,7 @@ struct Avx2 {
     static GLOOP_SWEEP_INLINE T abs(T a) { return _mm256_andnot_ps(_mm256_set1_ps(-0.f), a); }
     static GLOOP_SWEEP_INLINE T neg(T a) { return _mm256_xor_ps(a, _mm256_set1_ps(-0.f)); }
     static GLOOP_SWEEP_INLINE int bits(T m) { return _mm256_movemask_ps(m); }
+    static GLOOP_SWEEP_INLINE T allOnes() { return _mm256_castsi256_ps(_mm256_set1_epi32(-1)); }
     static GLOOP_SWEEP_INLINE T lanesBelow(int count) {
         return _mm256_cmp_ps(_mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0), _mm256_set1_ps(static_cast<float>(count)),
                              _CMP_LT_OQ);
@@ -82,9 +83,11 @@ struct Avx2 {
             const int pair = (hits >> (2 * p)) & 3;
             if (!pair) continue;
             // rgb of each hit point of the pair
-            const __m256i keep = _mm256_cmpgt_epi32(
-                _mm256_and_si256(_mm256_set1_epi32(pair), _mm256_setr_epi32(1, 1, 1, 0, 2, 2, 2, 0)),
-                _mm256_setzero_si256());
+            alignas(32) static constexpr int32_t kKeep[4][8] = {{0, 0, 0, 0, 0, 0, 0, 0},
+                                                                {-1, -1, -1, 0, 0, 0, 0, 0},
+                                                                {0, 0, 0, 0, -1, -1, -1, 0},
+                                                                {-1, -1, -1, 0, -1, -1, -1, 0}};
+            const __m256i keep = _mm256_load_si256(reinterpret_cast<const __m256i*>(kKeep[pair]));
             const T wv = _mm256_permutevar8x32_ps(w, PairIndex(p));
             float* at = target + 8 * p;
             const T t = _mm256_loadu_ps(at);

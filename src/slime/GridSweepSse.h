@@ -49,6 +49,7 @@ struct Sse {
     static GLOOP_SWEEP_INLINE T neg(T a) { return _mm_xor_ps(a, _mm_set1_ps(-0.f)); }
     static GLOOP_SWEEP_INLINE int bits(T m) { return _mm_movemask_ps(m); }
     // All bits in the lanes numbered below `count`.
+    static GLOOP_SWEEP_INLINE T allOnes() { return _mm_castsi128_ps(_mm_set1_epi32(-1)); }
     static GLOOP_SWEEP_INLINE T lanesBelow(int count) {
         return _mm_cmplt_ps(_mm_set_ps(3, 2, 1, 0), _mm_set1_ps(static_cast<float>(count)));
     }
