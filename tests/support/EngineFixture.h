@@ -1,5 +1,6 @@
 #pragma once
-// A clean engine for each test: no objects, no scenes, no hooks, the clock at frame 0, logs captured.
+// A clean engine for each test: no objects, no scenes, no hooks, the clock at frame 0, the default
+// 750 x 1334 screen (a test that changed it must not shape the next one's grids), logs captured.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 
 class EngineFixture : public ::testing::Test {
   protected:
@@ -18,6 +20,7 @@ class EngineFixture : public ::testing::Test {
         SceneManager::ClearRegistry();
         Log::ForgetOnce();
         Random::InitState(12345);
+        Screen::width = 750, Screen::height = 1334;
         Log::SetSink([this](LogLevel level, const std::string& text) {
             if (level >= LogLevel::Warn) logged.push_back(text);
         });
