@@ -487,20 +487,18 @@ void VectorGridData::AddGridForce(Vector3 c, Vector3 q, float force, float radiu
         return;
     }
 #endif
+    FlushSubnormals flush;
     ApplyPush(c, q, force, radius, col, hasColor, timeNow);
 }
 
 void VectorGridData::ApplyPendingPushes() {
-    std::vector<GridPush> pushes;
-    pushes.swap(pending_);
-    for (const GridPush& p : pushes) ApplyPush(p.c, p.q, p.force, p.radius, p.color, p.hasColor, p.timeNow);
-    pushes.clear();
-    pending_.swap(pushes);  // keeps the room
+    FlushSubnormals flush;  // the float mode of the sweep, which applies most pushes
+    for (const GridPush& p : pending_) ApplyPush(p.c, p.q, p.force, p.radius, p.color, p.hasColor, p.timeNow);
+    pending_.clear();
 }
 
 void VectorGridData::ApplyPush(Vector3 c, Vector3 q, float force, float radius, Color col, bool hasColor,
                                float timeNow) {
-    FlushSubnormals flush;  // the float mode of the sweep, which applies most pushes
     if (!s_FastKernels) {
         for (int i = 0; i < count(); ++i) ForceOnPoint(i, c, q, force, radius, col, hasColor, timeNow);
         return;
