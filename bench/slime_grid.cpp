@@ -1,14 +1,14 @@
 // How fast the slime body steps. One frame = the touch step (two moving fingers pushing through
 // AddGridForce) + spring pass + point pass + mesh update, on 30 x 30, 55 x 95 and 200 x 200 grids.
 //
-//   BM_GridFrame/W/H           the game's grid (per-field arrays, four-lane passes)
+//   BM_GridFrame/W/H           the game's grid (per-field arrays, one sweep eight or four lanes wide)
 //   BM_GridFrameReference/W/H  the same algorithm with one object per point (bench/slime_grid/),
 //                              rewriting the mesh's triangle list every frame as the plain form does
 //   BM_GridFrameReferenceKeepingTriangles/W/H
 //                              the same, but leaving the unchanged triangle list alone as the game does
 //   BM_GridFrameAtRest/W/H     the game's grid after the gate froze and the velocities died out
 //   BM_CopyFloor/W/H           reads and writes the bytes a frame moves, with no arithmetic
-//   BM_AddGridForce/W/H        one finger's push on a dented grid
+//   BM_AddGridForce/W/H        one finger's push on a dented grid, applied on its own (not left for a sweep)
 //
 // Before timing anything the program plays 600 scripted frames through both grids and stops with
 // an error unless every position agrees within 1e-5. At the end it prints the ratios.
@@ -220,13 +220,14 @@ void BM_GridFrameAtRest(benchmark::State& state) {
 
 // The bytes a moving frame of the game's grid reads and writes per point, counting each array it
 // touches once (the sweep's spring-pull ring stays in the first-level cache and is not counted;
-// the springs' and points' numbers are uniform in the scenes, so the sweep reads them as constants):
+// stiffness, damping and masses are uniform in the scenes, so the sweep reads them as constants,
+// and the pushes are applied inside the sweep):
 //   read:  positions, rest positions, velocities, accelerations (48); damping, last-force time,
-//          clamp byte, three spring activity bytes (12); colour, target, start colour (48); the
-//          pushes' column bounds read positions x and y again (8)                        = 116
+//          clamp byte, three spring activity bytes (12); three rest lengths (12); colour,
+//          target, start colour (48)                                                     = 120
 //   write: positions, velocities, accelerations (36); damping (4); colour, target (32); mesh
 //          vertex and colour (28)                                                          = 100
-constexpr size_t kReadPerPoint = 116, kWritePerPoint = 100;
+constexpr size_t kReadPerPoint = 120, kWritePerPoint = 100;
 
 void BM_CopyFloor(benchmark::State& state) {
     const size_t n = static_cast<size_t>(state.range(0) * state.range(1));
