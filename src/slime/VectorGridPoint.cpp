@@ -50,8 +50,10 @@ GLOOP_VEC3_FIELD(m_Velocity, vx, vy, vz)
 GLOOP_VEC3_FIELD(m_Acceleration, ax, ay, az)
 #undef GLOOP_VEC3_FIELD
 
+// Pushes never move a point, so reading its position needs no waiting push applied (decorations
+// and the renderer read positions often).
 Vector3 VectorGridPoint::m_Position() const {
-    return {data().px[index_], data().py[index_], data().pz[index_]};
+    return {grid_->px[index_], grid_->py[index_], grid_->pz[index_]};
 }
 // Goes through the grid so that its push bounds notice the move.
 void VectorGridPoint::m_Position(Vector3 v) {
