@@ -34,9 +34,9 @@ struct GridSweepArgs {
     const uint8_t* clamped;
     Color *color, *targetColor;
     const Color* initialColor;
-    // Per spring slot: the activity bytes and, unless uniform, per-spring numbers.
+    // Per spring slot: the rest lengths (infinity where the slot is empty, so no lane there ever
+    // pulls) and, unless uniform, per-spring numbers.
     struct Slot {
-        const uint8_t* active;
         const float *rest, *stiffness, *damping;
         bool uniform;
         float uStiffness, uDamping;
@@ -177,17 +177,17 @@ struct Lanes {
 };
 
 // Pull f of W springs from a to b (delta = a - b) with relative velocity dv = vb - va; zero where
-// `active` is clear or the spring is slack. direction = delta * (1 / length); a lane that pulls has
-// d2 > rest^2 >= 0, so its length is positive (the others may hold anything and are masked off at
-// the end, as NaN or infinity included). EarlyOut skips the
-// arithmetic when no lane pulls (worth a branch only where slack springs are common: the anchors).
+// the spring is slack (an empty slot's infinite rest length is never exceeded). direction =
+// delta * (1 / length); a lane that pulls has d2 > rest^2 >= 0, so its length is positive (the
+// others may hold anything and are masked off at the end, NaN and infinity included). EarlyOut
+// skips the arithmetic when no lane pulls (worth a branch only where slack springs are common:
+// the anchors).
 template <class V, bool EarlyOut>
 GLOOP_SWEEP_INLINE Lanes<V> Pull(const Lanes<V>& d, const Lanes<V>& dv, typename V::T rest,
-                                 typename V::T restSq, typename V::T k, typename V::T c,
-                                 typename V::T active) {
+                                 typename V::T restSq, typename V::T k, typename V::T c) {
     using T = typename V::T;
     T d2 = V::add(V::add(V::mul(d.x, d.x), V::mul(d.y, d.y)), V::mul(d.z, d.z));
-    T pulls = V::and_(V::gt(d2, restSq), active);
+    T pulls = V::gt(d2, restSq);
     if (EarlyOut && V::none(pulls)) return {V::zero(), V::zero(), V::zero()};
     T len = V::sqrtFast(d2);
     T inv = V::div(V::set(1.f), len);
@@ -210,10 +210,9 @@ struct SlotNumbers {
     template <bool EarlyOut, bool Uniform>
     GLOOP_SWEEP_INLINE Lanes<V> Pull(const Lanes<V>& d, const Lanes<V>& dv, int j) const {
         const T r = V::load(s.rest + j);
-        if (Uniform)
-            return gridsweep::Pull<V, EarlyOut>(d, dv, r, V::mul(r, r), k, c, V::byteMask(s.active + j));
+        if (Uniform) return gridsweep::Pull<V, EarlyOut>(d, dv, r, V::mul(r, r), k, c);
         return gridsweep::Pull<V, EarlyOut>(d, dv, r, V::mul(r, r), V::load(s.stiffness + j),
-                                            V::load(s.damping + j), V::byteMask(s.active + j));
+                                            V::load(s.damping + j));
     }
 };
 

@@ -47,9 +47,6 @@ struct Avx2 {
     static GLOOP_SWEEP_INLINE __m256i bytes(const uint8_t* b) {
         return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
     }
-    static GLOOP_SWEEP_INLINE T byteMask(const uint8_t* b) {
-        return _mm256_castsi256_ps(_mm256_cmpgt_epi32(bytes(b), _mm256_setzero_si256()));
-    }
     static GLOOP_SWEEP_INLINE T zeroByteMask(const uint8_t* b) {
         return _mm256_castsi256_ps(_mm256_cmpeq_epi32(bytes(b), _mm256_setzero_si256()));
     }

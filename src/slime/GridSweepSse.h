@@ -37,10 +37,7 @@ struct Sse {
         __m128i x = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), _mm_setzero_si128());
         return _mm_unpacklo_epi16(x, _mm_setzero_si128());
     }
-    // All bits where the byte is non-zero / zero.
-    static GLOOP_SWEEP_INLINE T byteMask(const uint8_t* b) {
-        return _mm_castsi128_ps(_mm_cmpgt_epi32(bytes(b), _mm_setzero_si128()));
-    }
+    // All bits where the byte is zero.
     static GLOOP_SWEEP_INLINE T zeroByteMask(const uint8_t* b) {
         return _mm_castsi128_ps(_mm_cmpeq_epi32(bytes(b), _mm_setzero_si128()));
     }

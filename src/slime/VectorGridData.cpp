@@ -120,6 +120,7 @@ void VectorGridData::Resize(int width, int height) {
         slot.damping.assign(padded, 0.f);
         slot.rest.assign(padded, 0.f);
         slot.active.assign(padded, 0);
+        pullRest_[s].assign(padded, INFINITY);
         slotUniformDirty_[s] = true;
     }
     nonCanonicalSprings_ = 0;
@@ -305,9 +306,8 @@ void VectorGridData::FusedFrame(bool gateOpen, bool revert, float delay, float s
     g.color = color.data(), g.targetColor = targetColor.data(), g.initialColor = initialColor.data();
     for (int s = 0; s < kSlots; ++s) {
         const SpringSlot& slot = springs[s];
-        g.slot[s] = {slot.active.data(),     slot.rest.data(),        slot.stiffness.data(),
-                     slot.damping.data(),    slotUniform_[s].uniform, slotUniform_[s].stiffness,
-                     slotUniform_[s].damping};
+        g.slot[s] = {pullRest_[s].data(),     slot.stiffness.data(),     slot.damping.data(),
+                     slotUniform_[s].uniform, slotUniform_[s].stiffness, slotUniform_[s].damping};
     }
     g.uniformPoints = pointsUniform_, g.uInverseMass = uInverseMass_, g.uDefaultDamping = uDefaultDamping_;
     g.n = count(), g.height = height_;
@@ -334,13 +334,15 @@ void VectorGridData::FusedFrame(bool gateOpen, bool revert, float delay, float s
 #endif
 
 // Springs of one slot that all share their numbers, and points that share their inverse mass and
-// default damping, let the sweep use constants instead of reading per-spring arrays.
+// default damping, let the sweep use constants instead of reading per-spring arrays. The sweep's
+// rest lengths are refreshed with them.
 void VectorGridData::RefreshUniforms() {
     const int n = count();
     for (int s = 0; s < kSlots; ++s) {
         if (!slotUniformDirty_[s]) continue;
         slotUniformDirty_[s] = false;
         const SpringSlot& slot = springs[s];
+        for (size_t i = 0; i < slot.rest.size(); ++i) pullRest_[s][i] = slot.active[i] ? slot.rest[i] : INFINITY;
         Uniform u;
         bool first = true;
         for (int i = 0; i < n && u.uniform; ++i) {

@@ -145,6 +145,8 @@ class VectorGridData {
     };
     void RefreshUniforms();
     Uniform slotUniform_[kSlots];
+    // Per slot, the rest length of each spring for the sweep: infinity where the slot is empty.
+    std::vector<float> pullRest_[kSlots];
     bool slotUniformDirty_[kSlots] = {true, true, true};
     bool pointsUniform_ = false, pointsUniformDirty_ = true;
     float uInverseMass_ = 0, uDefaultDamping_ = 0;
