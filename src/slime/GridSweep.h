@@ -112,13 +112,19 @@ struct PushLanes {
           now(V::set(p.timeNow)),
           color(p.color),
           hasColor(p.hasColor) {}
-    // The lanes (of `valid`) nearer than the radius, as a mask and as bits; w = radius - d^2.
-    GLOOP_SWEEP_INLINE T Reach(T x, T y, T valid, T& w, int& hits) const {
+    // The lanes nearer than the radius, as a mask and as bits; w = radius - d^2.
+    GLOOP_SWEEP_INLINE T Reach(T x, T y, T& w, int& hits) const {
         const T dx = V::sub(cx, x), dy = V::sub(cy, y);
         const T d2 = V::add(V::mul(dx, dx), V::mul(dy, dy));
-        const T hit = V::and_(V::lt(d2, r), valid);
+        const T hit = V::lt(d2, r);
         hits = V::bits(hit);
         w = V::sub(r, d2);
+        return hit;
+    }
+    // The same, among the lanes of `valid` only.
+    GLOOP_SWEEP_INLINE T Reach(T x, T y, T valid, T& w, int& hits) const {
+        const T hit = V::and_(Reach(x, y, w, hits), valid);
+        hits = V::bits(hit);
         return hit;
     }
     // Pushes the hit lanes: accelerations and damping in registers, the last-push times and the
@@ -151,22 +157,32 @@ void ForceRuns(const GridForceArgs& args) {
     using T = typename V::T;
     constexpr int W = V::width;
     const PushLanes<V> push(a.push);
+    auto pushGroup = [&](int i, T hit, int hits, T w) GLOOP_SWEEP_LAMBDA {
+        T ax = V::load(a.ax + i), ay = V::load(a.ay + i), az = V::load(a.az + i), d = V::load(a.damping + i);
+        push.Push(hit, hits, w, V::load(a.pz + i), V::load(a.inverseMass + i), ax, ay, az, d,
+                  a.lastForceTime + i, a.targetColor + i);
+        V::store(a.ax + i, ax), V::store(a.ay + i, ay), V::store(a.az + i, az), V::store(a.damping + i, d);
+        if (a.push.hasColor) a.colourAsleep[i / kBlock] = a.colourAsleep[(i + W - 1) / kBlock] = 0;
+    };
     for (int run = 0; run < a.runCount; ++run) {
         const int begin = a.runs[run].first, end = a.runs[run].second;
-        for (int i = begin; i < end; i += W) {
+        int i = begin;
+        // Two groups per test: in a reachable column most groups are still out of reach.
+        for (; i + 2 * W <= end; i += 2 * W) {
+            T w0, w1;
+            int h0, h1;
+            const T hit0 = push.Reach(V::load(a.px + i), V::load(a.py + i), w0, h0);
+            const T hit1 = push.Reach(V::load(a.px + i + W), V::load(a.py + i + W), w1, h1);
+            if ((h0 | h1) == 0) continue;
+            if (h0) pushGroup(i, hit0, h0, w0);
+            if (h1) pushGroup(i + W, hit1, h1, w1);
+        }
+        for (; i < end; i += W) {
             T w;
             int hits;
             // Lanes past the run belong to points another run (or none) handles.
-            const T valid = end - i >= W ? V::allOnes() : V::lanesBelow(end - i);
-            const T hit = push.Reach(V::load(a.px + i), V::load(a.py + i), valid, w, hits);
-            if (hits == 0) continue;
-            T ax = V::load(a.ax + i), ay = V::load(a.ay + i), az = V::load(a.az + i),
-              d = V::load(a.damping + i);
-            push.Push(hit, hits, w, V::load(a.pz + i), V::load(a.inverseMass + i), ax, ay, az, d,
-                      a.lastForceTime + i, a.targetColor + i);
-            V::store(a.ax + i, ax), V::store(a.ay + i, ay), V::store(a.az + i, az),
-                V::store(a.damping + i, d);
-            if (a.push.hasColor) a.colourAsleep[i / kBlock] = a.colourAsleep[(i + W - 1) / kBlock] = 0;
+            const T hit = push.Reach(V::load(a.px + i), V::load(a.py + i), V::lanesBelow(end - i), w, hits);
+            if (hits) pushGroup(i, hit, hits, w);
         }
     }
 }
