@@ -406,22 +406,21 @@ void SweepWith(GridSweepArgs& args) {
                 mx[k] = V::max(mx[k], V::select(real, pos[k], V::set(-INFINITY)));
             }
         }
-        const int done = j + lanes;
-        if (done % kBlock == 0 || done == n) {
-            const int base = (done - 1) / kBlock * kBlock;
-            FinishBlock<V>(g, base, done - base, tenth, revertT);
-        }
     };
     // A strip of points at a time: first the pulls of the springs they own (each reads only points
-    // at or after its owner, none moved yet), then the points themselves. Two short loops keep
-    // their values in registers where one long one would not. The ring holds the owners from a
-    // column before the strip to its end.
+    // at or after its owner, none moved yet), then the points themselves, then the colours of the
+    // blocks the strip completed (after the pushes painted them). Short loops keep their values in
+    // registers where one long one would not. The ring holds the owners from a column before the
+    // strip to its end.
     const int strip = std::min(128, (ringLen - h - W) / W * W);
+    int coloured = 0;  // points whose colours are done
     for (int begin = 0; begin < n; begin += strip) {
         const int end = std::min(n, begin + strip);
         if (g.gateOpen)
             for (int o = begin; o < end; o += W) ownPulls(o);
         for (int j = begin; j < end; j += W) finishGroup(j);
+        for (; coloured + kBlock <= end || (end == n && coloured < n); coloured += kBlock)
+            FinishBlock<V>(g, coloured, std::min(kBlock, n - coloured), tenth, revertT);
     }
     float l[3], u[3];
     for (int k = 0; k < 3; ++k) {
