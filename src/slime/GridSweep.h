@@ -3,18 +3,19 @@
 // compiled for SSE (every x86-64) and for AVX2 (in GridSweepAvx2.cpp, picked at run time). Only the
 // grid's own .cpp files include this.
 //
-// One sweep over the points, a group of W at a time. For each group j it first computes the Right
-// and Up pulls of the springs owned by j..j+W-1 (into a small ring, indexed by owner), then
-// finishes those points: applies the frame's pushes to them (AddGridForce leaves its pushes for the
-// sweep, so the points it reaches are worked on while they are at hand), adds the pulls they
+// One sweep over the points, in strips of groups of W. For a strip it first computes the Right and
+// Up pulls of the springs its points own (into a small ring, indexed by owner), then finishes its
+// points a group at a time: applies the frame's pushes to them (AddGridForce leaves its pushes for
+// the sweep, so the points it reaches are worked on while they are at hand), adds the pulls they
 // receive (left neighbour's Right and lower neighbour's Up were computed earlier in the sweep),
-// their anchor, moves them and writes their mesh vertex. A spring reads only points at or after its owner,
-// which the sweep has not moved yet, so every pull sees the frame's starting positions, exactly as separate
-// spring and point passes do, and every acceleration receives its pulls in the same order.
+// their anchor, moves them and writes their mesh vertex. A spring reads only points at or after
+// its owner, which the sweep has not moved yet, so every pull sees the frame's starting positions,
+// exactly as separate spring and point passes do, and every acceleration receives its pulls in the
+// same order.
 //
-// Each block of kBlock consecutive points has its colours eased once its last group has moved,
-// unless the block is asleep (the last frame changed none of its colours, and no point has started
-// or stopped drifting back since: the same inputs give the same results, so skipping it changes
+// Then each block of kBlock consecutive points the strip completed has its colours eased, unless
+// the block is asleep (the last frame changed none of its colours, and no point has started or
+// stopped drifting back since: the same inputs give the same results, so skipping it changes
 // nothing).
 
 #include <algorithm>
