@@ -342,7 +342,8 @@ void VectorGridData::RefreshUniforms() {
         if (!slotUniformDirty_[s]) continue;
         slotUniformDirty_[s] = false;
         const SpringSlot& slot = springs[s];
-        for (size_t i = 0; i < slot.rest.size(); ++i) pullRest_[s][i] = slot.active[i] ? slot.rest[i] : INFINITY;
+        for (size_t i = 0; i < slot.rest.size(); ++i)
+            pullRest_[s][i] = slot.active[i] ? slot.rest[i] : INFINITY;
         Uniform u;
         bool first = true;
         for (int i = 0; i < n && u.uniform; ++i) {
