@@ -256,10 +256,15 @@ void BM_AddGridForce(benchmark::State& state) {
     int f = 0;
     for (; f < 200; ++f) GameFrame(*g, fingers, f, true);
     VectorGridData& d = g->data();
+    // The fingers' paths ahead of time, so the time is the push's and not the script's sines.
+    constexpr int kPushes = 4096;
+    std::vector<std::pair<Vector3, Vector3>> path(kPushes);
+    for (int k = 0; k < kPushes; ++k)
+        path[k] = {script::Finger(k & 1, f + (k >> 1), w, h, kScale),
+                   script::Finger(k & 1, f + (k >> 1) - 1, w, h, kScale)};
     int k = 0;
     for (auto _ : state) {
-        const Vector3 c = script::Finger(k & 1, f + (k >> 1), w, h, kScale);
-        const Vector3 q = script::Finger(k & 1, f + (k >> 1) - 1, w, h, kScale);
+        const auto [c, q] = path[k & (kPushes - 1)];
         g->AddGridForce(c, q, script::kForce, script::kRadius, script::kTouchColor, true);
         d.Settle();  // a push on its own, not left for a sweep
         if ((++k & 255) == 0) {

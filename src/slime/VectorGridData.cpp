@@ -1,6 +1,7 @@
 #include "slime/VectorGridData.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -131,6 +132,12 @@ void VectorGridData::Resize(int width, int height) {
     ring_.assign(static_cast<size_t>(ring + 8) * 6, 0.f);
     pointsUniformDirty_ = true;
     for (auto* a : {&colMinX_, &colMaxX_, &colMinY_, &colMaxY_}) a->assign(static_cast<size_t>(width_), 0.f);
+    chunksPerColumn_ = (height_ + kBoundsChunk - 1) / kBoundsChunk;
+    chunkStride_ = (chunksPerColumn_ + 3) / 4 * 4;
+    // The spare boxes stay empty (min infinite, max minus infinite): nothing is ever near them.
+    const size_t chunks = static_cast<size_t>(width_) * static_cast<size_t>(chunkStride_);
+    chunkMinX_.assign(chunks, INFINITY), chunkMinY_.assign(chunks, INFINITY);
+    chunkMaxX_.assign(chunks, -INFINITY), chunkMaxY_.assign(chunks, -INFINITY);
     boundsDirty_ = true;
     // One spare: a push's last group may reach a block past the last point.
     const size_t blocks = (n + kBlock - 1) / kBlock + 1;
@@ -416,29 +423,37 @@ void VectorGridData::WriteMesh(Vector3* vertices, Color* colors, Vector3& lo, Ve
 void VectorGridData::RefreshChunkBounds() {
     boundsDirty_ = false;
     for (int x = 0; x < width_; ++x) {
-        const float* cx = px.data() + Index(x, 0);
-        const float* cy = py.data() + Index(x, 0);
-        int y = 0;
-        float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+        float colMinX = INFINITY, colMaxX = -INFINITY, colMinY = INFINITY, colMaxY = -INFINITY;
+        for (int k = 0; k < chunksPerColumn_; ++k) {
+            const int begin = k * kBoundsChunk, end = std::min(height_, begin + kBoundsChunk);
+            const float* cx = px.data() + Index(x, 0);
+            const float* cy = py.data() + Index(x, 0);
+            float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+            int y = begin;
 #if GLOOP_GRID_SSE
-        __m128 lx = _mm_set1_ps(INFINITY), hx = _mm_set1_ps(-INFINITY), ly = lx, hy = hx;
-        for (; y + 4 <= height_; y += 4) {
-            const __m128 vx4 = _mm_loadu_ps(cx + y), vy4 = _mm_loadu_ps(cy + y);
-            lx = _mm_min_ps(lx, vx4), hx = _mm_max_ps(hx, vx4);
-            ly = _mm_min_ps(ly, vy4), hy = _mm_max_ps(hy, vy4);
-        }
-        alignas(16) float a[4][4];
-        _mm_store_ps(a[0], lx), _mm_store_ps(a[1], hx), _mm_store_ps(a[2], ly), _mm_store_ps(a[3], hy);
-        for (int k = 0; k < 4; ++k) {
-            minX = std::min(minX, a[0][k]), maxX = std::max(maxX, a[1][k]);
-            minY = std::min(minY, a[2][k]), maxY = std::max(maxY, a[3][k]);
-        }
+            __m128 lx = _mm_set1_ps(INFINITY), hx = _mm_set1_ps(-INFINITY), ly = lx, hy = hx;
+            for (; y + 4 <= end; y += 4) {
+                const __m128 vx4 = _mm_loadu_ps(cx + y), vy4 = _mm_loadu_ps(cy + y);
+                lx = _mm_min_ps(lx, vx4), hx = _mm_max_ps(hx, vx4);
+                ly = _mm_min_ps(ly, vy4), hy = _mm_max_ps(hy, vy4);
+            }
+            alignas(16) float a[4][4];
+            _mm_store_ps(a[0], lx), _mm_store_ps(a[1], hx), _mm_store_ps(a[2], ly), _mm_store_ps(a[3], hy);
+            for (int l = 0; l < 4; ++l) {
+                minX = std::min(minX, a[0][l]), maxX = std::max(maxX, a[1][l]);
+                minY = std::min(minY, a[2][l]), maxY = std::max(maxY, a[3][l]);
+            }
 #endif
-        for (; y < height_; ++y) {
-            minX = std::min(minX, cx[y]), maxX = std::max(maxX, cx[y]);
-            minY = std::min(minY, cy[y]), maxY = std::max(maxY, cy[y]);
+            for (; y < end; ++y) {
+                minX = std::min(minX, cx[y]), maxX = std::max(maxX, cx[y]);
+                minY = std::min(minY, cy[y]), maxY = std::max(maxY, cy[y]);
+            }
+            const size_t at = static_cast<size_t>(x * chunkStride_ + k);
+            chunkMinX_[at] = minX, chunkMaxX_[at] = maxX, chunkMinY_[at] = minY, chunkMaxY_[at] = maxY;
+            colMinX = std::min(colMinX, minX), colMaxX = std::max(colMaxX, maxX);
+            colMinY = std::min(colMinY, minY), colMaxY = std::max(colMaxY, maxY);
         }
-        colMinX_[x] = minX, colMaxX_[x] = maxX, colMinY_[x] = minY, colMaxY_[x] = maxY;
+        colMinX_[x] = colMinX, colMaxX_[x] = colMaxX, colMinY_[x] = colMinY, colMaxY_[x] = colMaxY;
     }
 }
 
@@ -452,31 +467,66 @@ inline float BoxDistanceSquared(Vector3 c, float minX, float maxX, float minY, f
 }
 }  // namespace
 
-// Calls run(begin, end) for each column that may hold points nearer than sqrt(reachSquared) to c
-// in the grid plane.
+#if GLOOP_GRID_SSE
+namespace {
+// Which of four boxes are nearer than reach to c in the grid plane, as bits: max(min - c, c - max, 0)
+// is the scalar test's distance exactly.
+inline int NearBoxes(const float* minX, const float* maxX, const float* minY, const float* maxY, __m128 cx,
+                     __m128 cy, __m128 reach) {
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 dx =
+        _mm_max_ps(_mm_sub_ps(_mm_loadu_ps(minX), cx), _mm_max_ps(_mm_sub_ps(cx, _mm_loadu_ps(maxX)), zero));
+    const __m128 dy =
+        _mm_max_ps(_mm_sub_ps(_mm_loadu_ps(minY), cy), _mm_max_ps(_mm_sub_ps(cy, _mm_loadu_ps(maxY)), zero));
+    return _mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), reach));
+}
+}  // namespace
+#endif
+
+// The rows of the column from its first to its last chunk that may hold points nearer than
+// sqrt(reachSquared) to c in the grid plane, as [begin, end) indexes (begin == end for none). A
+// chunk between them that cannot be reached is scanned anyway: one run per column costs less
+// than the unpredictable branches of cutting it up.
+std::pair<int, int> VectorGridData::ReachableRows(int column, Vector3 c, float reachSquared) const {
+    if (chunkStride_ > 64) return {Index(column, 0), Index(column, height_)};
+    const int first = column * chunkStride_;
+    uint64_t near = 0;
+#if GLOOP_GRID_SSE
+    const __m128 cx = _mm_set1_ps(c.x), cy = _mm_set1_ps(c.y), reach = _mm_set1_ps(reachSquared);
+    for (int k = 0; k < chunkStride_; k += 4)
+        near |= static_cast<uint64_t>(NearBoxes(&chunkMinX_[first + k], &chunkMaxX_[first + k],
+                                                &chunkMinY_[first + k], &chunkMaxY_[first + k], cx, cy, reach))
+                << k;
+#else
+    for (int k = 0; k < chunkStride_; ++k)
+        if (BoxDistanceSquared(c, chunkMinX_[first + k], chunkMaxX_[first + k], chunkMinY_[first + k],
+                               chunkMaxY_[first + k]) < reachSquared)
+            near |= uint64_t{1} << k;
+#endif
+    if (near == 0) return {0, 0};
+    const int lo = std::countr_zero(near), hi = 63 - std::countl_zero(near);
+    return {Index(column, lo * kBoundsChunk), Index(column, std::min(height_, (hi + 1) * kBoundsChunk))};
+}
+
+// Calls run(begin, end) for each run of points (consecutive, within a column) that may hold
+// points nearer than sqrt(reachSquared) to c in the grid plane.
 template <class F>
 void VectorGridData::ForEachReachableRun(Vector3 c, float reachSquared, F&& run) {
     if (boundsDirty_) RefreshChunkBounds();
+    auto runRows = [&](std::pair<int, int> rows) {
+        if (rows.first < rows.second) run(rows.first, rows.second);
+    };
     int x = 0;
 #if GLOOP_GRID_SSE
-    // Four columns at a time: max(min - c, c - max, 0) is the scalar test's distance exactly.
     const __m128 cx = _mm_set1_ps(c.x), cy = _mm_set1_ps(c.y), reach = _mm_set1_ps(reachSquared);
-    const __m128 zero = _mm_setzero_ps();
-    for (; x + 4 <= width_; x += 4) {
-        const __m128 dx = _mm_max_ps(_mm_sub_ps(_mm_loadu_ps(&colMinX_[x]), cx),
-                                     _mm_max_ps(_mm_sub_ps(cx, _mm_loadu_ps(&colMaxX_[x])), zero));
-        const __m128 dy = _mm_max_ps(_mm_sub_ps(_mm_loadu_ps(&colMinY_[x]), cy),
-                                     _mm_max_ps(_mm_sub_ps(cy, _mm_loadu_ps(&colMaxY_[x])), zero));
-        const __m128 d2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
-        for (int near = _mm_movemask_ps(_mm_cmplt_ps(d2, reach)); near; near &= near - 1) {
-            const int col = x + __builtin_ctz(static_cast<unsigned>(near));
-            run(Index(col, 0), Index(col, height_));
-        }
-    }
+    for (; x + 4 <= width_; x += 4)
+        for (int near = NearBoxes(&colMinX_[x], &colMaxX_[x], &colMinY_[x], &colMaxY_[x], cx, cy, reach); near;
+             near &= near - 1)
+            runRows(ReachableRows(x + __builtin_ctz(static_cast<unsigned>(near)), c, reachSquared));
 #endif
     for (; x < width_; ++x)
         if (BoxDistanceSquared(c, colMinX_[x], colMaxX_[x], colMinY_[x], colMaxY_[x]) < reachSquared)
-            run(Index(x, 0), Index(x, height_));
+            runRows(ReachableRows(x, c, reachSquared));
 }
 
 void VectorGridData::AddGridForce(Vector3 c, Vector3 q, float force, float radius, Color col, bool hasColor,

@@ -13,9 +13,10 @@
 // v * (1 / L), one division and three products. A spring rewired elsewhere through the handle
 // classes switches the grid to the one-at-a-time form.
 //
-// Pushes visit only the columns that can be reached: the grid keeps the bounding box of each
-// column's points (refreshed lazily after the points move) and skips the columns whose box is
-// already too far away; the skip test is exact, so the same points are reached as by a full scan.
+// Pushes visit only the points that can be reached: the grid keeps the bounding box of each
+// column's points and of each run of 16 points along a column (refreshed lazily after the points
+// move), and skips the columns, then the runs, whose box is already too far away; the skip test is
+// exact, so the same points are reached as by a full scan.
 //
 // Where the next frame runs the sweep, AddGridForce leaves its push for the sweep, which works on
 // the points it reaches while it has them at hand; every other operation (and every handle)
@@ -127,6 +128,7 @@ class VectorGridData {
     void FusedFrame(bool gateOpen, bool colorRevertEnabled, float colorRevertDelay, float colorRevertSpeed,
                     float timeNow, Vector3* vertices, Color* colors, Vector3& lo, Vector3& hi);
     void RefreshChunkBounds();
+    std::pair<int, int> ReachableRows(int column, Vector3 c, float reachSquared) const;
     void ApplyPendingPushes();
     void ApplyPush(Vector3 c, Vector3 q, float force, float radius, Color color, bool hasColor,
                    float timeNow);
@@ -154,9 +156,14 @@ class VectorGridData {
     // each followed by an 8-float mirror of its start.
     std::vector<float> ring_;
     int ringMask_ = 3;
-    // Bounding box of each column's points, refreshed when a push finds the points have moved.
+    // Bounding boxes of each column's points and of its runs of kBoundsChunk points (chunk k of
+    // column x at x * chunkStride_ + k; the stride is a multiple of 4, its spare boxes empty),
+    // refreshed when a push finds the points have moved.
+    static constexpr int kBoundsChunk = 16;
     bool boundsDirty_ = true;
+    int chunksPerColumn_ = 0, chunkStride_ = 0;
     std::vector<float> colMinX_, colMaxX_, colMinY_, colMaxY_;
+    std::vector<float> chunkMinX_, chunkMaxX_, chunkMinY_, chunkMaxY_;
     // Per block: asleep (1), and which points were drifting back when it fell asleep (a bit each).
     std::vector<uint8_t> colourAsleep_, asleepDrift_;
     const Color* asleepColors_ = nullptr;  // the mesh buffer and revert speed they slept with
