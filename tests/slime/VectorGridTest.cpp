@@ -392,6 +392,59 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FastPathTest,
                          ::testing::Values(std::make_tuple(30, true, 0.55f), std::make_tuple(13, false, 1.0f),
                                            std::make_tuple(9, true, 0.1f)));
 
+// Pushes and tints applied at once on a tall grid (six runs of 16 rows a column) reach exactly the
+// points a scan of every point reaches, wherever they land: on the border between two runs, at the
+// grid's edges, beyond them, or wide enough to cover everything. The grid is dented first so the
+// runs' boxes are no longer a tidy lattice.
+TEST_F(VectorGridTest, PushesAppliedAtOnceReachWhatAFullScanReaches) {
+    auto setup = [](VectorGrid& g) {
+        g.m_GridHeight = 95;
+        g.m_GridScale = 0.25f;
+    };
+    SlimeRig rigs[2] = {SlimeRig::Make(setup), SlimeRig::Make(setup)};  // point by point, fast
+    const VectorGridData& d = rigs[0].grid->data();
+    auto at = [&](int x, int y) { return Vector3(d.px[d.Index(x, y)], d.py[d.Index(x, y)], 0); };
+    const float halfStep = 0.125f;
+    struct Case {
+        Vector3 c;
+        float radius;
+    };
+    const Case cases[] = {
+        {at(10, 16) - Vector3(0, halfStep, 0), 0.3f},  // between rows 15 and 16, the first border
+        {at(10, 32), 0.05f},                           // on a point of the next border, reaching only it
+        {at(0, 0), 0.5f},                              // the bottom-left corner
+        {at(d.width() - 1, 94) + Vector3(0.3f, 0.3f, 0), 0.5f},  // just past the top-right corner
+        {at(5, 47), 1e-6f},                                       // nothing but the point under it
+        {Vector3(100, 100, 0), 0.5f},                             // far away: nothing
+        {at(d.width() / 2, 47), 1e4f},                            // everything
+    };
+    GateReset gate(true, 0);
+    for (int f = 0; f < 30; ++f)
+        for (int k = 0; k < 2; ++k) {
+            VectorGridData::s_FastKernels = k == 1;
+            const Vector3 c(std::sin(f * 0.2f), std::cos(f * 0.3f) * 3, 0);
+            rigs[k].grid->AddGridForce(c, c * 0.9f, -1.f, 0.8f, Color::red(), true);
+            rigs[k].grid->Step();
+        }
+    for (const Case& t : cases) {
+        for (int k = 0; k < 2; ++k) {
+            VectorGridData::s_FastKernels = k == 1;
+            rigs[k].grid->AddGridForce(t.c, t.c + Vector3(0.1f, 0, 0), -1.f, t.radius, Color::blue(), true);
+            rigs[k].grid->data().Settle();
+            rigs[k].grid->AddGridColor(t.c, -1.f, t.radius, Color::green());
+        }
+        const VectorGridData &x = rigs[1].grid->data(), &y = rigs[0].grid->data();
+        for (int i = 0; i < x.count(); ++i) {
+            ASSERT_EQ(x.ax[i], y.ax[i]) << i << " radius " << t.radius;
+            ASSERT_EQ(x.ay[i], y.ay[i]) << i;
+            ASSERT_EQ(x.az[i], y.az[i]) << i;
+            ASSERT_EQ(x.damping[i], y.damping[i]) << i;
+            ASSERT_EQ(x.lastForceTime[i], y.lastForceTime[i]) << i;
+            ASSERT_EQ(x.targetColor[i], y.targetColor[i]) << i;
+        }
+    }
+}
+
 // ---- rebuilds ----
 
 TEST_F(VectorGridTest, SizeChangeRebuildsFlatWithNoDecorationAttached) {
