@@ -420,40 +420,48 @@ void VectorGridData::WriteMesh(Vector3* vertices, Color* colors, Vector3& lo, Ve
 // ---------------------------------------------------------------------------------------------
 // Touches
 
+namespace {
+struct Box {
+    float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    void Add(const Box& o) {
+        minX = std::min(minX, o.minX), maxX = std::max(maxX, o.maxX);
+        minY = std::min(minY, o.minY), maxY = std::max(maxY, o.maxY);
+    }
+};
+
+// The planar bounding box of the points [begin, end) of the x and y arrays.
+Box BoxOf(const float* xs, const float* ys, int begin, int end) {
+    Box box;
+    int i = begin;
+#if GLOOP_GRID_SSE
+    __m128 lx = _mm_set1_ps(INFINITY), hx = _mm_set1_ps(-INFINITY), ly = lx, hy = hx;
+    for (; i + 4 <= end; i += 4) {
+        const __m128 x4 = _mm_loadu_ps(xs + i), y4 = _mm_loadu_ps(ys + i);
+        lx = _mm_min_ps(lx, x4), hx = _mm_max_ps(hx, x4);
+        ly = _mm_min_ps(ly, y4), hy = _mm_max_ps(hy, y4);
+    }
+    alignas(16) float a[4][4];
+    _mm_store_ps(a[0], lx), _mm_store_ps(a[1], hx), _mm_store_ps(a[2], ly), _mm_store_ps(a[3], hy);
+    for (int l = 0; l < 4; ++l) box.Add({a[0][l], a[1][l], a[2][l], a[3][l]});
+#endif
+    for (; i < end; ++i) box.Add({xs[i], xs[i], ys[i], ys[i]});
+    return box;
+}
+}  // namespace
+
 void VectorGridData::RefreshChunkBounds() {
     boundsDirty_ = false;
     for (int x = 0; x < width_; ++x) {
-        float colMinX = INFINITY, colMaxX = -INFINITY, colMinY = INFINITY, colMaxY = -INFINITY;
+        Box column;
         for (int k = 0; k < chunksPerColumn_; ++k) {
-            const int begin = k * kBoundsChunk, end = std::min(height_, begin + kBoundsChunk);
-            const float* cx = px.data() + Index(x, 0);
-            const float* cy = py.data() + Index(x, 0);
-            float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-            int y = begin;
-#if GLOOP_GRID_SSE
-            __m128 lx = _mm_set1_ps(INFINITY), hx = _mm_set1_ps(-INFINITY), ly = lx, hy = hx;
-            for (; y + 4 <= end; y += 4) {
-                const __m128 vx4 = _mm_loadu_ps(cx + y), vy4 = _mm_loadu_ps(cy + y);
-                lx = _mm_min_ps(lx, vx4), hx = _mm_max_ps(hx, vx4);
-                ly = _mm_min_ps(ly, vy4), hy = _mm_max_ps(hy, vy4);
-            }
-            alignas(16) float a[4][4];
-            _mm_store_ps(a[0], lx), _mm_store_ps(a[1], hx), _mm_store_ps(a[2], ly), _mm_store_ps(a[3], hy);
-            for (int l = 0; l < 4; ++l) {
-                minX = std::min(minX, a[0][l]), maxX = std::max(maxX, a[1][l]);
-                minY = std::min(minY, a[2][l]), maxY = std::max(maxY, a[3][l]);
-            }
-#endif
-            for (; y < end; ++y) {
-                minX = std::min(minX, cx[y]), maxX = std::max(maxX, cx[y]);
-                minY = std::min(minY, cy[y]), maxY = std::max(maxY, cy[y]);
-            }
+            const int begin = Index(x, k * kBoundsChunk), end = Index(x, std::min(height_, (k + 1) * kBoundsChunk));
+            const Box chunk = BoxOf(px.data(), py.data(), begin, end);
             const size_t at = static_cast<size_t>(x * chunkStride_ + k);
-            chunkMinX_[at] = minX, chunkMaxX_[at] = maxX, chunkMinY_[at] = minY, chunkMaxY_[at] = maxY;
-            colMinX = std::min(colMinX, minX), colMaxX = std::max(colMaxX, maxX);
-            colMinY = std::min(colMinY, minY), colMaxY = std::max(colMaxY, maxY);
+            chunkMinX_[at] = chunk.minX, chunkMaxX_[at] = chunk.maxX;
+            chunkMinY_[at] = chunk.minY, chunkMaxY_[at] = chunk.maxY;
+            column.Add(chunk);
         }
-        colMinX_[x] = colMinX, colMaxX_[x] = colMaxX, colMinY_[x] = colMinY, colMaxY_[x] = colMaxY;
+        colMinX_[x] = column.minX, colMaxX_[x] = column.maxX, colMinY_[x] = column.minY, colMaxY_[x] = column.maxY;
     }
 }
 
