@@ -26,7 +26,8 @@ std::shared_ptr<Texture> Pattern(int side, float hue) {
     auto t = std::make_shared<Texture>(side, side);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
-            t->SetPixel(x, y, {0.7f + 0.3f * std::sin(x * 0.1f + hue), 0.8f, 0.9f + 0.1f * std::cos(y * 0.1f), 1});
+            t->SetPixel(x, y,
+                        {0.7f + 0.3f * std::sin(x * 0.1f + hue), 0.8f, 0.9f + 0.1f * std::cos(y * 0.1f), 1});
     return t;
 }
 
@@ -49,7 +50,8 @@ int BuildScene(int columns, int rows, int sprites, int texts) {
     for (int r = 0; r + 1 < rows; ++r)
         for (int c = 0; c + 1 < columns; ++c) {
             int i = r * columns + c;
-            mesh.triangles.insert(mesh.triangles.end(), {i, i + columns, i + 1, i + 1, i + columns, i + columns + 1});
+            mesh.triangles.insert(mesh.triangles.end(),
+                                  {i, i + columns, i + 1, i + 1, i + columns, i + columns + 1});
         }
     auto* renderer = slime->AddComponent<MeshRenderer>();
     auto tex = Resources::LoadTexture("Classic3");

@@ -7,7 +7,7 @@
 #include "platform/core/Ref.h"
 
 class PipPipSlimeData : public Cloneable<PipPipSlimeData> {
-public:
+  public:
     int Slime_ID = 0;
     Ref<GameObject> Slime_Texture;
     Ref<GameObject> Slime_DecorationTexture;

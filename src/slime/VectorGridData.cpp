@@ -454,14 +454,16 @@ void VectorGridData::RefreshChunkBounds() {
     for (int x = 0; x < width_; ++x) {
         Box column;
         for (int k = 0; k < chunksPerColumn_; ++k) {
-            const int begin = Index(x, k * kBoundsChunk), end = Index(x, std::min(height_, (k + 1) * kBoundsChunk));
+            const int begin = Index(x, k * kBoundsChunk),
+                      end = Index(x, std::min(height_, (k + 1) * kBoundsChunk));
             const Box chunk = BoxOf(px.data(), py.data(), begin, end);
             const size_t at = static_cast<size_t>(x * chunkStride_ + k);
             chunkMinX_[at] = chunk.minX, chunkMaxX_[at] = chunk.maxX;
             chunkMinY_[at] = chunk.minY, chunkMaxY_[at] = chunk.maxY;
             column.Add(chunk);
         }
-        colMinX_[x] = column.minX, colMaxX_[x] = column.maxX, colMinY_[x] = column.minY, colMaxY_[x] = column.maxY;
+        colMinX_[x] = column.minX, colMaxX_[x] = column.maxX, colMinY_[x] = column.minY,
+        colMaxY_[x] = column.maxY;
     }
 }
 
@@ -502,9 +504,10 @@ std::pair<int, int> VectorGridData::ReachableRows(int column, Vector3 c, float r
 #if GLOOP_GRID_SSE
     const __m128 cx = _mm_set1_ps(c.x), cy = _mm_set1_ps(c.y), reach = _mm_set1_ps(reachSquared);
     for (int k = 0; k < chunkStride_; k += 4)
-        near |= static_cast<uint64_t>(NearBoxes(&chunkMinX_[first + k], &chunkMaxX_[first + k],
-                                                &chunkMinY_[first + k], &chunkMaxY_[first + k], cx, cy, reach))
-                << k;
+        near |=
+            static_cast<uint64_t>(NearBoxes(&chunkMinX_[first + k], &chunkMaxX_[first + k],
+                                            &chunkMinY_[first + k], &chunkMaxY_[first + k], cx, cy, reach))
+            << k;
 #else
     for (int k = 0; k < chunkStride_; ++k)
         if (BoxDistanceSquared(c, chunkMinX_[first + k], chunkMaxX_[first + k], chunkMinY_[first + k],
@@ -528,8 +531,8 @@ void VectorGridData::ForEachReachableRun(Vector3 c, float reachSquared, F&& run)
 #if GLOOP_GRID_SSE
     const __m128 cx = _mm_set1_ps(c.x), cy = _mm_set1_ps(c.y), reach = _mm_set1_ps(reachSquared);
     for (; x + 4 <= width_; x += 4)
-        for (int near = NearBoxes(&colMinX_[x], &colMaxX_[x], &colMinY_[x], &colMaxY_[x], cx, cy, reach); near;
-             near &= near - 1)
+        for (int near = NearBoxes(&colMinX_[x], &colMaxX_[x], &colMinY_[x], &colMaxY_[x], cx, cy, reach);
+             near; near &= near - 1)
             runRows(ReachableRows(x + __builtin_ctz(static_cast<unsigned>(near)), c, reachSquared));
 #endif
     for (; x < width_; ++x)

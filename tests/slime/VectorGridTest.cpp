@@ -414,9 +414,9 @@ TEST_F(VectorGridTest, PushesAppliedAtOnceReachWhatAFullScanReaches) {
         {at(10, 32), 0.05f},                           // on a point of the next border, reaching only it
         {at(0, 0), 0.5f},                              // the bottom-left corner
         {at(d.width() - 1, 94) + Vector3(0.3f, 0.3f, 0), 0.5f},  // just past the top-right corner
-        {at(5, 47), 1e-6f},                                       // nothing but the point under it
-        {Vector3(100, 100, 0), 0.5f},                             // far away: nothing
-        {at(d.width() / 2, 47), 1e4f},                            // everything
+        {at(5, 47), 1e-6f},                                      // nothing but the point under it
+        {Vector3(100, 100, 0), 0.5f},                            // far away: nothing
+        {at(d.width() / 2, 47), 1e4f},                           // everything
     };
     GateReset gate(true, 0);
     for (int f = 0; f < 30; ++f)

@@ -35,7 +35,7 @@ bool quitRequested = false;
 
 // Keeps the loop at 60 frames a second when vsync is missing or the screen refreshes faster.
 class FramePacer {
-public:
+  public:
     FramePacer() : ticks_(SDL_GetPerformanceFrequency() / 60), next_(SDL_GetPerformanceCounter() + ticks_) {}
     void Wait() {
         Uint64 now = SDL_GetPerformanceCounter();
@@ -45,7 +45,7 @@ public:
     }
     void Reset() { next_ = SDL_GetPerformanceCounter() + ticks_; }
 
-private:
+  private:
     Uint64 ticks_, next_;
 };
 
@@ -66,7 +66,8 @@ std::unique_ptr<SdlDisplay> OpenDisplay(const CommandLine& options) {
     }
     auto d = SdlDisplay::OpenWindow(error);
     if (!d)
-        std::fprintf(stderr, "gloop: no display to open a window on (%s); run with --headless to play without one\n",
+        std::fprintf(stderr,
+                     "gloop: no display to open a window on (%s); run with --headless to play without one\n",
                      error.c_str());
     return d;
 }
@@ -79,7 +80,8 @@ void StartInput(const CommandLine& options) {
     if (!options.replay.empty() && !InputSystem::StartReplay(options.replay))
         Log::Error("cannot replay touches from ", options.replay);
 #else
-    if (!options.record.empty() || !options.replay.empty()) Log::Error("touch recording needs the input system");
+    if (!options.record.empty() || !options.replay.empty())
+        Log::Error("touch recording needs the input system");
 #endif
 }
 
@@ -114,7 +116,8 @@ bool RunLoop(const CommandLine& options, SdlDisplay& display) {
             continue;
         }
         if (!options.screenshot.empty() && options.frames && frame + 1 == *options.frames) {
-            RenderSystem::RequestCapture([&](std::shared_ptr<Texture> t) { ok = WriteScreenshot(t, options.screenshot); });
+            RenderSystem::RequestCapture(
+                [&](std::shared_ptr<Texture> t) { ok = WriteScreenshot(t, options.screenshot); });
             captured = true;
         }
         Engine::Frame();
@@ -136,8 +139,12 @@ void SetHeadlessDrivers() {
 }
 }  // namespace
 
-void Application::RequestQuit() { quitRequested = true; }
-bool Application::QuitRequested() { return quitRequested; }
+void Application::RequestQuit() {
+    quitRequested = true;
+}
+bool Application::QuitRequested() {
+    return quitRequested;
+}
 
 int Application::Run(const CommandLine& options) {
     Log::SetVerbose(options.verbose);
@@ -152,7 +159,8 @@ int Application::Run(const CommandLine& options) {
     Graphics::SetBackend(&display->backend());
     AudioDevice::Open();
     Browser::launchEnabled = !options.headless;
-    PlayerPrefs::Open(options.prefs.empty() ? PlayerPrefs::DefaultPath() : std::filesystem::path(options.prefs));
+    PlayerPrefs::Open(options.prefs.empty() ? PlayerPrefs::DefaultPath()
+                                            : std::filesystem::path(options.prefs));
     RegisterGameScenes();
     const auto& names = SceneManager::SceneNames();
     std::string first = options.scene.empty() ? (names.empty() ? "" : names.front()) : options.scene;

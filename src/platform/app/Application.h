@@ -8,7 +8,7 @@
 struct CommandLine;
 
 class Application {
-public:
+  public:
     static int Run(const CommandLine& options);
     // Set by Quit(): the loop ends after the current frame.
     static void RequestQuit();

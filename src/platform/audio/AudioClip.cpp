@@ -99,6 +99,8 @@ std::vector<uint8_t> AudioClip::MakeWav(const std::vector<float>& samples, int s
     Put16(out, 16);
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     Put32(out, dataBytes);
-    for (float s : samples) Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.f, 1.f) * 32767.f))));
+    for (float s : samples)
+        Put16(out,
+              static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.f, 1.f) * 32767.f))));
     return out;
 }

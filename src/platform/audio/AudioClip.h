@@ -10,7 +10,7 @@
 #include <vector>
 
 class AudioClip {
-public:
+  public:
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -28,7 +28,7 @@ public:
     // The decoded Mix_Chunk, or null when there is no sound device or the data does not decode.
     void* Chunk();
 
-private:
+  private:
     AudioClip() = default;
     std::vector<uint8_t> data_;
     void* chunk_ = nullptr;

@@ -26,7 +26,9 @@ bool Owns(const void* owner, int channel) {
     return S().open && channel >= 0 && channel < AudioDevice::kChannels && S().owners[channel] == owner;
 }
 
-int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int ToMixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 bool AudioDevice::Open() {
@@ -54,7 +56,9 @@ void AudioDevice::Close() {
     s.open = false;
 }
 
-bool AudioDevice::IsOpen() { return S().open; }
+bool AudioDevice::IsOpen() {
+    return S().open;
+}
 
 int AudioDevice::Play(const void* owner, void* chunk, bool loop, float volume) {
     if (!S().open || !chunk) return -1;
@@ -83,4 +87,6 @@ void AudioDevice::SetVolume(const void* owner, int channel, float volume) {
     if (Owns(owner, channel)) Mix_Volume(channel, ToMixVolume(volume));
 }
 
-bool AudioDevice::Holds(const void* owner, int channel) { return Owns(owner, channel) && Mix_Playing(channel); }
+bool AudioDevice::Holds(const void* owner, int channel) {
+    return Owns(owner, channel) && Mix_Playing(channel);
+}

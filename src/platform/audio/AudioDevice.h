@@ -4,7 +4,7 @@
 // play/pause state exactly as they would with sound.
 
 class AudioDevice {
-public:
+  public:
     // Opens the device and the mixer; false (logged once) when there is none.
     static bool Open();
     static void Close();

@@ -6,12 +6,20 @@
 #include "platform/core/Time.h"
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Cloneable<AudioSource>(other), clip(other.clip), loop(other.loop), mute(other.mute), volume(other.volume),
+    : Cloneable<AudioSource>(other),
+      clip(other.clip),
+      loop(other.loop),
+      mute(other.mute),
+      volume(other.volume),
       playOnAwake(other.playOnAwake) {}
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
-double AudioSource::Now() const { return paused_ ? pausedAt_ : Time::timeAsDouble; }
+double AudioSource::Now() const {
+    return paused_ ? pausedAt_ : Time::timeAsDouble;
+}
 
 bool AudioSource::Alive(const Voice& v) const {
     if (!v.clip) return false;
@@ -103,7 +111,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 // Keeps the mixer in step with fields a scene changes directly (mute, volume) and frees the
 // channels of finished sounds.

@@ -11,7 +11,7 @@
 #include "platform/core/Component.h"
 
 class AudioSource : public Cloneable<AudioSource> {
-public:
+  public:
     AudioSource() = default;
     AudioSource(const AudioSource& other);  // a copy shares the clip and settings, not the playback
     AudioSource& operator=(const AudioSource&) = delete;
@@ -37,7 +37,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     struct Voice {
         std::shared_ptr<AudioClip> clip;
         int channel = -1;

@@ -9,7 +9,9 @@
 namespace {
 constexpr size_t kMaxUrlLength = 2048;
 
-bool HostChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; }
+bool HostChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.';
+}
 
 bool ValidHost(const std::string& host) {
     if (host.empty() || host.size() > 253 || host.front() == '-' || host.front() == '.' || host.back() == '-')
@@ -45,7 +47,8 @@ bool Browser::IsSafeUrl(const std::string& url) {
     for (size_t i = 0; i < kScheme.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
     size_t end = url.find_first_of("/?#", kScheme.size());
-    std::string authority = url.substr(kScheme.size(), end == std::string::npos ? std::string::npos : end - kScheme.size());
+    std::string authority =
+        url.substr(kScheme.size(), end == std::string::npos ? std::string::npos : end - kScheme.size());
     std::string rest = end == std::string::npos ? "" : url.substr(end);
     std::string host = authority, port;
     if (size_t colon = authority.find(':'); colon != std::string::npos) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 class Browser {
-public:
+  public:
     // True for "https://host[:port][/path...]" with a host of letters, digits, dots and dashes, and
     // nothing but visible ASCII after it (no spaces, control characters, quotes, backslashes, '@').
     static bool IsSafeUrl(const std::string& url);

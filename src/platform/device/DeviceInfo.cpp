@@ -25,7 +25,7 @@ std::string LocalDateTime::Format(const std::string& pattern) const {
         int value;
         int width;
     };
-    const Token tokens[] = {{"yyyy", year, 4}, {"MM", month, 2}, {"dd", day, 2},
+    const Token tokens[] = {{"yyyy", year, 4}, {"MM", month, 2},  {"dd", day, 2},
                             {"HH", hour, 2},   {"mm", minute, 2}, {"ss", second, 2}};
     std::string out;
     for (size_t i = 0; i < pattern.size();) {
@@ -44,11 +44,21 @@ std::string LocalDateTime::Format(const std::string& pattern) const {
     return out;
 }
 
-int DeviceInfo::SystemMemorySizeMB() { return SDL_GetSystemRAM(); }
-std::string DeviceInfo::ApplicationIdentifier() { return "com.gloopgames.gloop"; }
-std::string DeviceInfo::Version() { return GLOOP_VERSION; }
-int DeviceInfo::ScreenWidth() { return Screen::width; }
-int DeviceInfo::ScreenHeight() { return Screen::height; }
+int DeviceInfo::SystemMemorySizeMB() {
+    return SDL_GetSystemRAM();
+}
+std::string DeviceInfo::ApplicationIdentifier() {
+    return "com.gloopgames.gloop";
+}
+std::string DeviceInfo::Version() {
+    return GLOOP_VERSION;
+}
+int DeviceInfo::ScreenWidth() {
+    return Screen::width;
+}
+int DeviceInfo::ScreenHeight() {
+    return Screen::height;
+}
 
 LocalDateTime DeviceInfo::Now() {
     std::time_t now = std::time(nullptr);

@@ -11,7 +11,7 @@ struct LocalDateTime {
 };
 
 class DeviceInfo {
-public:
+  public:
     static int SystemMemorySizeMB();
     static std::string ApplicationIdentifier();
     static std::string Version();

@@ -79,7 +79,8 @@ bool ImageWriter::WriteJpg(const Texture& t, const fs::path& file, int quality) 
     if (t.width() <= 0 || t.height() <= 0) return Report(false, file);
     std::vector<unsigned char> out;
     auto rgb = Rgb(t);
-    int ok = stbi_write_jpg_to_func(Append, &out, t.width(), t.height(), 3, rgb.data(), std::clamp(quality, 1, 100));
+    int ok = stbi_write_jpg_to_func(Append, &out, t.width(), t.height(), 3, rgb.data(),
+                                    std::clamp(quality, 1, 100));
     return Report(ok && Save(out, file), file);
 }
 

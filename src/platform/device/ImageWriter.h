@@ -7,7 +7,7 @@
 class Texture;
 
 class ImageWriter {
-public:
+  public:
     // Opaque textures (screen captures) are written as 24-bit RGB, others with alpha.
     static bool WritePng(const Texture& texture, const std::filesystem::path& file);
     // JPG has no alpha: the colour is written as it is. quality 1..100.

@@ -8,7 +8,8 @@
 
 std::shared_ptr<Texture> ScreenCapture::Capture() {
     if (Engine::InFrame() && !Engine::InEndOfFrame())
-        Log::WarnOnce("capture:early", "screen captured before the frame was drawn; wait for the end of the frame");
+        Log::WarnOnce("capture:early",
+                      "screen captured before the frame was drawn; wait for the end of the frame");
     Graphics::Flush();
     if (GraphicsBackend* backend = Graphics::Backend()) return backend->ReadPixels();
     auto black = std::make_shared<Texture>(Screen::width, Screen::height);

@@ -7,7 +7,7 @@
 #include "platform/render/Texture.h"
 
 class ScreenCapture {
-public:
+  public:
     // The current frame, every pixel opaque; a black screen-sized texture when nothing draws.
     static std::shared_ptr<Texture> Capture();
 };

@@ -42,7 +42,9 @@ void Vibration::Vibrate() {
     s.nudgeFrame = 0;
 }
 
-long long Vibration::PulseCount() { return S().pulses; }
+long long Vibration::PulseCount() {
+    return S().pulses;
+}
 
 void Vibration::ResetCount() {
     S().pulses = 0;

@@ -6,7 +6,7 @@
 #include "platform/core/Math.h"
 
 class Vibration {
-public:
+  public:
     static void Vibrate();
     static long long PulseCount();
     static void ResetCount();

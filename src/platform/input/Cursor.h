@@ -3,6 +3,6 @@
 // pointer while dragging hide it). Applied to the window at the start of each frame.
 
 class Cursor {
-public:
+  public:
     static inline bool visible = true;
 };

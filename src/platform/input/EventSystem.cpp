@@ -35,7 +35,8 @@ State& S() {
 }
 
 // Calls `fn` on each enabled component of `o`, each call guarded on its own.
-template <class F> void ForEachComponent(GameObject* o, const char* what, F fn) {
+template <class F>
+void ForEachComponent(GameObject* o, const char* what, F fn) {
     if (!o || o->IsDestroyed()) return;
     std::vector<Ref<Component>> comps;
     for (auto& c : o->components()) comps.push_back(c.get());
@@ -57,7 +58,8 @@ GameObject* ControlAbove(GameObject* o) {
 
 GameObject* ScrollViewAbove(GameObject* o) {
     for (Transform* t = o ? o->transform : nullptr; t; t = t->parent())
-        if (ScrollRect* s = t->gameObject->GetComponent<ScrollRect>(); s && s->enabled()) return t->gameObject;
+        if (ScrollRect* s = t->gameObject->GetComponent<ScrollRect>(); s && s->enabled())
+            return t->gameObject;
     return nullptr;
 }
 
@@ -95,7 +97,8 @@ void UpdateUIHover(GameObject* hit, const PointerEventData& d) {
         if (GameObject* o = r.get(); o && !contains(now, o))
             ForEachComponent(o, "OnPointerExit", [&](Component* c) { c->OnPointerExit(d); });
     for (auto it = now.rbegin(); it != now.rend(); ++it)
-        if (!contains(before, *it)) ForEachComponent(*it, "OnPointerEnter", [&](Component* c) { c->OnPointerEnter(d); });
+        if (!contains(before, *it))
+            ForEachComponent(*it, "OnPointerEnter", [&](Component* c) { c->OnPointerEnter(d); });
     s.hoveredUI.assign(now.begin(), now.end());
 }
 
@@ -135,7 +138,8 @@ void DragUI(const PointerEventData& d) {
         ForEachComponent(target, "OnDrag", [&](Component* c) { c->OnDrag(b); });
         return;
     }
-    if (s.dragging && d.delta != Vector2{}) ForEachComponent(target, "OnDrag", [&](Component* c) { c->OnDrag(d); });
+    if (s.dragging && d.delta != Vector2{})
+        ForEachComponent(target, "OnDrag", [&](Component* c) { c->OnDrag(d); });
 }
 
 void ReleaseUI(GameObject* hit, const PointerEventData& d, bool canceled) {
@@ -197,8 +201,10 @@ void EventSystem::Process() {
     GameObject* colliderHit = nullptr;
     if (present) {
         auto hits = UISystem::RaycastAll(pos);
-        if (!hits.empty()) uiHit = hits.front().gameObject;
-        else colliderHit = ColliderHit(pos);
+        if (!hits.empty())
+            uiHit = hits.front().gameObject;
+        else
+            colliderHit = ColliderHit(pos);
     }
     s.currentHit = uiHit ? uiHit : colliderHit;
 
@@ -206,7 +212,8 @@ void EventSystem::Process() {
     if (colliderHit || s.hoveredCollider) UpdateColliderHover(colliderHit);
 
     if (m.pointerDown()) {
-        if (uiHit) PressUI(uiHit, d);
+        if (uiHit)
+            PressUI(uiHit, d);
         else if (colliderHit) {
             s.colliderPress = colliderHit;
             ForEachComponent(colliderHit, "OnMouseDown", [](Component* c) { c->OnMouseDown(); });
@@ -223,7 +230,9 @@ void EventSystem::Process() {
     s.lastPosition = pos;
 }
 
-void EventSystem::Reset() { S() = State{}; }
+void EventSystem::Reset() {
+    S() = State{};
+}
 
 bool EventSystem::IsPointerOverGameObject(int fingerId) {
     Vector2 pos;
@@ -238,7 +247,9 @@ bool EventSystem::IsPointerOverGameObject(int fingerId) {
     return UISystem::IsOverUI(pos);
 }
 
-GameObject* EventSystem::CurrentHit() { return S().currentHit.get(); }
+GameObject* EventSystem::CurrentHit() {
+    return S().currentHit.get();
+}
 
 GameObject* EventSystem::PressTarget() {
     State& s = S();

@@ -25,7 +25,7 @@
 class GameObject;
 
 class EventSystem {
-public:
+  public:
     static inline float pixelDragThreshold = 10.f;
 
     // The Events-phase step.

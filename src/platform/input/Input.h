@@ -7,7 +7,7 @@
 #include "platform/input/Touch.h"
 
 class Input {
-public:
+  public:
     static int touchCount();
     // Touch i of this frame, in the order the fingers went down; throws IndexOutOfRangeError past the end.
     static Touch GetTouch(int index);

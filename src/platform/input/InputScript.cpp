@@ -6,7 +6,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
-long long InputScript::NextFrame() const { return Engine::InFrame() ? Time::frameCount + 1 : Time::frameCount; }
+long long InputScript::NextFrame() const {
+    return Engine::InFrame() ? Time::frameCount + 1 : Time::frameCount;
+}
 
 long long InputScript::cursor() {
     cursor_ = std::max(cursor_, NextFrame());
@@ -24,12 +26,22 @@ Vector2 InputScript::LastPosition(int finger) const {
     return it == lastPosition_.end() ? Vector2{} : it->second;
 }
 
-void InputScript::Press(int finger, Vector2 screen) { Add({finger, TouchPhase::Began, screen}); }
-void InputScript::Move(int finger, Vector2 screen) { Add({finger, TouchPhase::Moved, screen}); }
-void InputScript::Release(int finger) { Add({finger, TouchPhase::Ended, LastPosition(finger)}); }
-void InputScript::Cancel(int finger) { Add({finger, TouchPhase::Canceled, LastPosition(finger)}); }
+void InputScript::Press(int finger, Vector2 screen) {
+    Add({finger, TouchPhase::Began, screen});
+}
+void InputScript::Move(int finger, Vector2 screen) {
+    Add({finger, TouchPhase::Moved, screen});
+}
+void InputScript::Release(int finger) {
+    Add({finger, TouchPhase::Ended, LastPosition(finger)});
+}
+void InputScript::Cancel(int finger) {
+    Add({finger, TouchPhase::Canceled, LastPosition(finger)});
+}
 
-void InputScript::Wait(int frames) { cursor_ = cursor() + std::max(frames, 0); }
+void InputScript::Wait(int frames) {
+    cursor_ = cursor() + std::max(frames, 0);
+}
 
 namespace {
 // The point a fraction `t` (0..1) of the way along a polyline, by length.
@@ -59,7 +71,9 @@ void InputScript::MoveAlong(int finger, const std::vector<Vector2>& path, int fr
     cursor_ = first + frames;
 }
 
-long long InputScript::lastFrame() const { return timeline_.empty() ? -1 : timeline_.rbegin()->first; }
+long long InputScript::lastFrame() const {
+    return timeline_.empty() ? -1 : timeline_.rbegin()->first;
+}
 
 void InputScript::Clear() {
     timeline_.clear();

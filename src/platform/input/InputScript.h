@@ -15,7 +15,7 @@
 #include "platform/input/Touch.h"
 
 class InputScript {
-public:
+  public:
     void Press(int finger, Vector2 screen);
     void Move(int finger, Vector2 screen);
     // Moves through `path` (the first point is where the move starts from) over `frames` frames,
@@ -37,7 +37,7 @@ public:
     // The events for engine frame `frame`; earlier frames that were never asked for are dropped.
     std::vector<TouchEvent> Take(long long frame);
 
-private:
+  private:
     void Add(TouchEvent e);
     long long NextFrame() const;
     Vector2 LastPosition(int finger) const;

@@ -38,7 +38,9 @@ State& S() {
 }
 
 // The engine frame a recording or replay started now begins with.
-long long CurrentFrame() { return Engine::InFrame() ? Time::frameCount + 1 : Time::frameCount; }
+long long CurrentFrame() {
+    return Engine::InFrame() ? Time::frameCount + 1 : Time::frameCount;
+}
 
 int FreeFingerId() {
     State& s = S();
@@ -56,7 +58,9 @@ Vector2 WindowToGame(const RawPointerEvent& e) {
     return {e.window.x * sx, Screen::height - e.window.y * sy};
 }
 
-Vector2 NormalizedToGame(Vector2 n) { return {n.x * Screen::width, (1.f - n.y) * Screen::height}; }
+Vector2 NormalizedToGame(Vector2 n) {
+    return {n.x * Screen::width, (1.f - n.y) * Screen::height};
+}
 
 void CancelLiveFingers() {
     State& s = S();
@@ -123,7 +127,8 @@ Vector2 WindowSize(Uint32 windowId) {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-RawPointerEvent MouseEvent(RawPointerEvent::Kind kind, Uint32 which, Uint32 windowId, int x, int y, int button) {
+RawPointerEvent MouseEvent(RawPointerEvent::Kind kind, Uint32 which, Uint32 windowId, int x, int y,
+                           int button) {
     RawPointerEvent r;
     r.kind = kind;
     r.fromTouch = which == SDL_TOUCH_MOUSEID;
@@ -146,23 +151,37 @@ RawPointerEvent FingerEvent(RawPointerEvent::Kind kind, const SDL_TouchFingerEve
 bool Translate(const SDL_Event& e, RawPointerEvent& out) {
     using K = RawPointerEvent::Kind;
     switch (e.type) {
-        case SDL_MOUSEMOTION: out = MouseEvent(K::MouseMove, e.motion.which, e.motion.windowID, e.motion.x, e.motion.y, 0); return true;
+        case SDL_MOUSEMOTION:
+            out = MouseEvent(K::MouseMove, e.motion.which, e.motion.windowID, e.motion.x, e.motion.y, 0);
+            return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            out = MouseEvent(e.type == SDL_MOUSEBUTTONDOWN ? K::MouseDown : K::MouseUp, e.button.which, e.button.windowID,
-                             e.button.x, e.button.y, e.button.button);
+            out = MouseEvent(e.type == SDL_MOUSEBUTTONDOWN ? K::MouseDown : K::MouseUp, e.button.which,
+                             e.button.windowID, e.button.x, e.button.y, e.button.button);
             return true;
-        case SDL_FINGERDOWN: out = FingerEvent(K::FingerDown, e.tfinger); return true;
-        case SDL_FINGERMOTION: out = FingerEvent(K::FingerMove, e.tfinger); return true;
-        case SDL_FINGERUP: out = FingerEvent(K::FingerUp, e.tfinger); return true;
-        case SDL_APP_WILLENTERBACKGROUND: out.kind = K::FocusLost; return true;
+        case SDL_FINGERDOWN:
+            out = FingerEvent(K::FingerDown, e.tfinger);
+            return true;
+        case SDL_FINGERMOTION:
+            out = FingerEvent(K::FingerMove, e.tfinger);
+            return true;
+        case SDL_FINGERUP:
+            out = FingerEvent(K::FingerUp, e.tfinger);
+            return true;
+        case SDL_APP_WILLENTERBACKGROUND:
+            out.kind = K::FocusLost;
+            return true;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_LEAVE) out.kind = K::PointerLeft;
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE)
+                out.kind = K::PointerLeft;
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                     e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 out.kind = K::FocusLost;
-            else return false;
+            else
+                return false;
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -202,36 +221,64 @@ void InputSystem::HandlePointer(const RawPointerEvent& e) {
     switch (e.kind) {
         case K::MouseMove:
         case K::MouseDown:
-        case K::MouseUp: HandleMouse(e); break;
+        case K::MouseUp:
+            HandleMouse(e);
+            break;
         case K::FingerDown:
         case K::FingerMove:
-        case K::FingerUp: HandleFinger(e); break;
-        case K::PointerLeft: S().hoverInside = false; break;
-        case K::FocusLost: CancelLiveFingers(); break;
+        case K::FingerUp:
+            HandleFinger(e);
+            break;
+        case K::PointerLeft:
+            S().hoverInside = false;
+            break;
+        case K::FocusLost:
+            CancelLiveFingers();
+            break;
     }
 }
 
-void InputSystem::PushLiveEvent(const TouchEvent& e) { S().live.push_back(e); }
+void InputSystem::PushLiveEvent(const TouchEvent& e) {
+    S().live.push_back(e);
+}
 
 void InputSystem::SetHover(Vector2 screen, bool insideWindow) {
     S().hover = screen;
     S().hoverInside = insideWindow;
 }
 
-bool InputSystem::StartRecording(const std::string& path) { return S().recorder.Open(path, CurrentFrame()); }
-void InputSystem::StopRecording() { S().recorder.Close(Time::frameCount); }
-bool InputSystem::Recording() { return S().recorder.isOpen(); }
+bool InputSystem::StartRecording(const std::string& path) {
+    return S().recorder.Open(path, CurrentFrame());
+}
+void InputSystem::StopRecording() {
+    S().recorder.Close(Time::frameCount);
+}
+bool InputSystem::Recording() {
+    return S().recorder.isOpen();
+}
 
-bool InputSystem::StartReplay(const std::string& path) { return S().replay.Load(path, CurrentFrame()); }
+bool InputSystem::StartReplay(const std::string& path) {
+    return S().replay.Load(path, CurrentFrame());
+}
 void InputSystem::StartReplayText(const std::string& text, const std::string& name) {
     S().replay.LoadText(text, name, CurrentFrame());
 }
-bool InputSystem::ReplayActive() { return S().replay.active(); }
-bool InputSystem::ReplayFinished() { return S().replay.Finished(Time::frameCount); }
+bool InputSystem::ReplayActive() {
+    return S().replay.active();
+}
+bool InputSystem::ReplayFinished() {
+    return S().replay.Finished(Time::frameCount);
+}
 
-InputScript& InputSystem::Script() { return S().script; }
-TouchModel& InputSystem::Model() { return S().model; }
-const std::vector<TouchEvent>& InputSystem::FrameEvents() { return S().applied; }
+InputScript& InputSystem::Script() {
+    return S().script;
+}
+TouchModel& InputSystem::Model() {
+    return S().model;
+}
+const std::vector<TouchEvent>& InputSystem::FrameEvents() {
+    return S().applied;
+}
 
 void InputSystem::ApplyFrameInput() {
     State& s = S();
@@ -246,8 +293,10 @@ void InputSystem::ApplyFrameInput() {
     s.applied.clear();
     for (const TouchEvent& e : incoming) {
         TouchModel::Result r = s.model.Apply(e);
-        if (r == TouchModel::Result::Applied) s.applied.push_back(e);
-        else if (r == TouchModel::Result::Deferred) s.deferred.push_back(e);
+        if (r == TouchModel::Result::Applied)
+            s.applied.push_back(e);
+        else if (r == TouchModel::Result::Deferred)
+            s.deferred.push_back(e);
     }
     s.recorder.Write(frame, s.applied);
     ApplyCursor();
@@ -264,4 +313,6 @@ bool InputSystem::PointerPresent() {
     return s.model.pointerHeld() || s.model.pointerUp() || s.hoverInside;
 }
 
-bool InputSystem::PointerHovers() { return S().hoverInside; }
+bool InputSystem::PointerHovers() {
+    return S().hoverInside;
+}

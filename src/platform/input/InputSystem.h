@@ -27,7 +27,7 @@
 union SDL_Event;
 
 class InputSystem {
-public:
+  public:
     static void Install();
     // Forgets every finger, the script, any replay and recording, and the event system's state.
     static void Reset();

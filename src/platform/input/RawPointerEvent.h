@@ -7,7 +7,16 @@
 #include "platform/core/Math.h"
 
 struct RawPointerEvent {
-    enum class Kind { MouseMove, MouseDown, MouseUp, FingerDown, FingerMove, FingerUp, PointerLeft, FocusLost };
+    enum class Kind {
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        PointerLeft,
+        FocusLost
+    };
     Kind kind = Kind::MouseMove;
     // Mouse events.
     bool fromTouch = false;  // made up by the system from a touch (the finger events carry it already)

@@ -3,8 +3,12 @@
 #include "platform/core/Screen.h"
 
 namespace {
-double ScreenW() { return Screen::width > 0 ? Screen::width : ReferencePixels::kWidth; }
-double ScreenH() { return Screen::height > 0 ? Screen::height : ReferencePixels::kHeight; }
+double ScreenW() {
+    return Screen::width > 0 ? Screen::width : ReferencePixels::kWidth;
+}
+double ScreenH() {
+    return Screen::height > 0 ? Screen::height : ReferencePixels::kHeight;
+}
 }  // namespace
 
 ReferencePixels::Point ReferencePixels::FromScreen(Vector2 s) {

@@ -18,5 +18,7 @@ struct Point {
 Point FromScreen(Vector2 screen);
 // Reference pixels -> screen pixels for the current Screen size.
 Vector2 ToScreen(Point reference);
-inline Vector2 ToScreen(Vector2 reference) { return ToScreen(Point{reference.x, reference.y}); }
+inline Vector2 ToScreen(Vector2 reference) {
+    return ToScreen(Point{reference.x, reference.y});
+}
 }  // namespace ReferencePixels

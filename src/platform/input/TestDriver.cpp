@@ -11,7 +11,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 
-void TestDriver::RunFrames(int frames) { Engine::RunFrames(frames); }
+void TestDriver::RunFrames(int frames) {
+    Engine::RunFrames(frames);
+}
 
 void TestDriver::RunScript() {
     while (InputSystem::Script().lastFrame() >= Time::frameCount) Engine::Frame();

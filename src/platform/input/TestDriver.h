@@ -10,7 +10,7 @@
 class GameObject;
 
 class TestDriver {
-public:
+  public:
     // Press in one frame, release in the next.
     static void Tap(Vector2 screen, int finger = 0);
     // Press at `from`, move to `to` over `frames` frames, release in the frame after.

@@ -4,22 +4,30 @@
 
 const char* TouchPhaseName(TouchPhase phase) {
     switch (phase) {
-        case TouchPhase::Began: return "began";
-        case TouchPhase::Moved: return "moved";
-        case TouchPhase::Stationary: return "stationary";
-        case TouchPhase::Ended: return "ended";
-        case TouchPhase::Canceled: return "canceled";
+        case TouchPhase::Began:
+            return "began";
+        case TouchPhase::Moved:
+            return "moved";
+        case TouchPhase::Stationary:
+            return "stationary";
+        case TouchPhase::Ended:
+            return "ended";
+        case TouchPhase::Canceled:
+            return "canceled";
     }
     return "?";
 }
 
 namespace {
-bool Finished(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+bool Finished(TouchPhase p) {
+    return p == TouchPhase::Ended || p == TouchPhase::Canceled;
+}
 }  // namespace
 
 void TouchModel::BeginFrame() {
-    slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [](const Slot& s) { return Finished(s.touch.phase); }),
-                 slots_.end());
+    slots_.erase(
+        std::remove_if(slots_.begin(), slots_.end(), [](const Slot& s) { return Finished(s.touch.phase); }),
+        slots_.end());
     for (Slot& s : slots_) {
         s.touch.phase = TouchPhase::Stationary;
         s.touch.deltaPosition = {};
@@ -65,9 +73,12 @@ TouchModel::Result TouchModel::Apply(const TouchEvent& e) {
     Slot* s = FindSlot(e.finger);
     Result r = Result::Dropped;
     if (e.phase == TouchPhase::Began) {
-        if (!s) r = Begin(e);
-        else if (Finished(s->touch.phase)) r = Result::Deferred;  // lifted this frame: press again next frame
-        else r = Move(*s, e);                                     // a press we already know: treat as a move
+        if (!s)
+            r = Begin(e);
+        else if (Finished(s->touch.phase))
+            r = Result::Deferred;  // lifted this frame: press again next frame
+        else
+            r = Move(*s, e);  // a press we already know: treat as a move
     } else if (s && !Finished(s->touch.phase)) {
         bool lifts = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
         r = lifts ? End(*s, e) : Move(*s, e);

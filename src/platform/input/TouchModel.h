@@ -13,7 +13,7 @@
 #include "platform/input/Touch.h"
 
 class TouchModel {
-public:
+  public:
     enum class Result { Applied, Deferred, Dropped };
 
     void BeginFrame();
@@ -23,17 +23,17 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     const Touch* Find(int finger) const;
 
-    bool pointerDown() const { return pointerDown_; }      // went down this frame
-    bool pointerHeld() const;                              // down now (including the press frame)
-    bool pointerUp() const { return pointerUp_; }          // released or cancelled this frame
+    bool pointerDown() const { return pointerDown_; }  // went down this frame
+    bool pointerHeld() const;                          // down now (including the press frame)
+    bool pointerUp() const { return pointerUp_; }      // released or cancelled this frame
     bool pointerCanceled() const { return pointerCanceled_; }
-    int primaryFinger() const { return primary_; }         // -1 when none
+    int primaryFinger() const { return primary_; }  // -1 when none
     Vector2 pointerPosition() const { return pointerPosition_; }
 
-private:
+  private:
     struct Slot {
         Touch touch;
-        Vector2 frameStart;  // position when the frame began, for deltaPosition
+        Vector2 frameStart;    // position when the frame began, for deltaPosition
         bool changed = false;  // began, ended or cancelled in this frame
     };
     Slot* FindSlot(int finger);

@@ -28,7 +28,8 @@ bool ParseInt(const std::string& t, long long& out) {
 
 bool ParseCoordinate(const std::string& t, double& out) {
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
-    return ec == std::errc{} && p == t.data() + t.size() && std::isfinite(out) && std::fabs(out) <= kMaxCoordinate;
+    return ec == std::errc{} && p == t.data() + t.size() && std::isfinite(out) &&
+           std::fabs(out) <= kMaxCoordinate;
 }
 
 bool ParsePhase(const std::string& t, TouchPhase& out) {
@@ -59,18 +60,22 @@ TouchRecordFormat::Line ParseEnd(const std::vector<std::string>& f) {
 }  // namespace
 
 std::string TouchRecordFormat::Header() {
-    return "# gloop touches: frame finger phase x y (reference pixels 750x1334, origin bottom-left); screen " +
+    return "# gloop touches: frame finger phase x y (reference pixels 750x1334, origin bottom-left); "
+           "screen " +
            std::to_string(Screen::width) + "x" + std::to_string(Screen::height);
 }
 
 std::string TouchRecordFormat::FormatEvent(long long frame, const TouchEvent& e) {
     ReferencePixels::Point r = ReferencePixels::FromScreen(e.position);
     char buf[160];
-    std::snprintf(buf, sizeof buf, "%lld %d %s %.9g %.9g", frame, e.finger, TouchPhaseName(e.phase), r.x, r.y);
+    std::snprintf(buf, sizeof buf, "%lld %d %s %.9g %.9g", frame, e.finger, TouchPhaseName(e.phase), r.x,
+                  r.y);
     return buf;
 }
 
-std::string TouchRecordFormat::FormatEnd(long long frames) { return "end " + std::to_string(frames); }
+std::string TouchRecordFormat::FormatEnd(long long frames) {
+    return "end " + std::to_string(frames);
+}
 
 TouchRecordFormat::Line TouchRecordFormat::Parse(const std::string& text) {
     std::vector<std::string> f = Split(text);

@@ -24,9 +24,9 @@ std::string FormatEnd(long long frames);
 
 struct Line {
     enum class Kind { Blank, Event, End, Bad } kind = Kind::Blank;
-    RecordedTouch touch;     // Kind::Event
-    long long frames = 0;    // Kind::End
-    std::string error;       // Kind::Bad: what is wrong with it
+    RecordedTouch touch;   // Kind::Event
+    long long frames = 0;  // Kind::End
+    std::string error;     // Kind::Bad: what is wrong with it
 };
 Line Parse(const std::string& text);
 }  // namespace TouchRecordFormat

@@ -37,4 +37,6 @@ void TouchRecorder::Close(long long nextFrame) {
     file_ = nullptr;
 }
 
-void TouchRecorder::Close() { Close(lastFrame_ + 1); }
+void TouchRecorder::Close() {
+    Close(lastFrame_ + 1);
+}

@@ -9,7 +9,7 @@
 #include "platform/input/Touch.h"
 
 class TouchRecorder {
-public:
+  public:
     TouchRecorder() = default;
     TouchRecorder(const TouchRecorder&) = delete;
     TouchRecorder& operator=(const TouchRecorder&) = delete;
@@ -24,7 +24,7 @@ public:
     void Close(long long nextFrame);
     void Close();
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     std::string path_;
     long long start_ = 0;

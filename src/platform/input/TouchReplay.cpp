@@ -43,16 +43,19 @@ void TouchReplay::LoadText(const std::string& text, const std::string& name, lon
         TouchRecordFormat::Line l = TouchRecordFormat::Parse(line);
         if (l.kind == TouchRecordFormat::Line::Kind::Event && l.touch.frame < lastFrame_) {
             l.kind = TouchRecordFormat::Line::Kind::Bad;
-            l.error = "frame " + std::to_string(l.touch.frame) + " is earlier than frame " + std::to_string(lastFrame_) +
-                          " above it";
+            l.error = "frame " + std::to_string(l.touch.frame) + " is earlier than frame " +
+                      std::to_string(lastFrame_) + " above it";
         }
         switch (l.kind) {
-            case TouchRecordFormat::Line::Kind::Blank: break;
+            case TouchRecordFormat::Line::Kind::Blank:
+                break;
             case TouchRecordFormat::Line::Kind::Event:
                 events_.push_back(l.touch);
                 lastFrame_ = l.touch.frame;
                 break;
-            case TouchRecordFormat::Line::Kind::End: lastFrame_ = std::max(lastFrame_, l.frames - 1); break;
+            case TouchRecordFormat::Line::Kind::End:
+                lastFrame_ = std::max(lastFrame_, l.frames - 1);
+                break;
             case TouchRecordFormat::Line::Kind::Bad:
                 ++skipped_;
                 Log::Warn(name, ":", number, ": ", l.error, "; line skipped");
@@ -71,4 +74,6 @@ std::vector<TouchEvent> TouchReplay::EventsFor(long long frame) {
     return out;
 }
 
-bool TouchReplay::Finished(long long nextFrame) const { return !active_ || nextFrame - start_ > lastFrame_; }
+bool TouchReplay::Finished(long long nextFrame) const {
+    return !active_ || nextFrame - start_ > lastFrame_;
+}

@@ -8,7 +8,7 @@
 #include "platform/input/TouchRecordFormat.h"
 
 class TouchReplay {
-public:
+  public:
     // Reads the whole file; false (logged) when it cannot be read. Frame 0 of the recording is
     // engine frame `startFrame`.
     bool Load(const std::string& path, long long startFrame);
@@ -24,7 +24,7 @@ public:
     int skippedLines() const { return skipped_; }
     const std::vector<RecordedTouch>& events() const { return events_; }
 
-private:
+  private:
     std::vector<RecordedTouch> events_;
     size_t next_ = 0;
     long long start_ = 0;

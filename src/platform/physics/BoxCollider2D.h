@@ -4,7 +4,7 @@
 #include "platform/physics/Collider2D.h"
 
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
-public:
+  public:
     Vector2 size{1, 1};
     bool OverlapPoint(Vector2 world) const override;
 };

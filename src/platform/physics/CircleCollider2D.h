@@ -5,7 +5,7 @@
 #include "platform/physics/Collider2D.h"
 
 class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
-public:
+  public:
     float radius = 0.5f;
     bool OverlapPoint(Vector2 world) const override;
     float WorldRadius() const;

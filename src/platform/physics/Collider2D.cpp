@@ -11,19 +11,29 @@ std::vector<Collider2D*>& Registry() {
 }
 }  // namespace
 
-const std::vector<Collider2D*>& Collider2D::All() { return Registry(); }
+const std::vector<Collider2D*>& Collider2D::All() {
+    return Registry();
+}
 
-Vector3 Collider2D::WorldCenter() const { return transform->TransformPoint(Vector3(offset)); }
+Vector3 Collider2D::WorldCenter() const {
+    return transform->TransformPoint(Vector3(offset));
+}
 
 void Collider2D::OnEnable() {
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
 }
 
-Collider2D::~Collider2D() { Unregister(); }
+Collider2D::~Collider2D() {
+    Unregister();
+}
 
-void Collider2D::OnDisable() { Unregister(); }
-void Collider2D::OnDestroy() { Unregister(); }
+void Collider2D::OnDisable() {
+    Unregister();
+}
+void Collider2D::OnDestroy() {
+    Unregister();
+}
 
 void Collider2D::Unregister() {
     auto& r = Registry();

@@ -9,8 +9,8 @@
 #include "platform/core/Math.h"
 
 class Collider2D : public Component {
-public:
-    Vector2 offset;       // centre of the shape in the object's local units
+  public:
+    Vector2 offset;  // centre of the shape in the object's local units
     bool isTrigger = false;
 
     // True when the world point (its z ignored) lies inside the shape.
@@ -26,6 +26,6 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Unregister();
 };

@@ -7,7 +7,9 @@
 #include "platform/render/Camera.h"
 
 namespace {
-bool Usable(const Collider2D* c) { return c->isActiveAndEnabled() && !c->gameObject->IsDestroyed(); }
+bool Usable(const Collider2D* c) {
+    return c->isActiveAndEnabled() && !c->gameObject->IsDestroyed();
+}
 }  // namespace
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 world) {
@@ -16,8 +18,9 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 world) {
         if (Usable(c) && c->OverlapPoint(world)) out.push_back(c);
     // Later-enabled colliders sit on top of earlier ones at the same depth.
     std::reverse(out.begin(), out.end());
-    std::stable_sort(out.begin(), out.end(),
-                     [](Collider2D* a, Collider2D* b) { return a->transform->position().z < b->transform->position().z; });
+    std::stable_sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) {
+        return a->transform->position().z < b->transform->position().z;
+    });
     return out;
 }
 

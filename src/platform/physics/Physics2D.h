@@ -9,7 +9,7 @@ class Camera;
 class Collider2D;
 
 class Physics2D {
-public:
+  public:
     // Every collider containing the world point, nearest the viewer (lowest z) first.
     static std::vector<Collider2D*> OverlapPointAll(Vector2 world);
     static Collider2D* OverlapPoint(Vector2 world);

@@ -13,10 +13,16 @@ std::vector<Camera*>& Enabled() {
 }
 
 // World to camera space without scale: x right, y up, z = distance along the view direction.
-Matrix4x4 ViewOf(const Transform& t) { return Matrix4x4::TRS(t.position(), t.rotation(), Vector3::one()).inverse(); }
+Matrix4x4 ViewOf(const Transform& t) {
+    return Matrix4x4::TRS(t.position(), t.rotation(), Vector3::one()).inverse();
+}
 
-float ScreenW() { return static_cast<float>(std::max(1, Screen::width)); }
-float ScreenH() { return static_cast<float>(std::max(1, Screen::height)); }
+float ScreenW() {
+    return static_cast<float>(std::max(1, Screen::width));
+}
+float ScreenH() {
+    return static_cast<float>(std::max(1, Screen::height));
+}
 }  // namespace
 
 Camera* Camera::main() {
@@ -37,15 +43,21 @@ std::vector<Camera*> Camera::allCameras() {
     return out;
 }
 
-Camera::~Camera() { std::erase(Enabled(), this); }
+Camera::~Camera() {
+    std::erase(Enabled(), this);
+}
 
 void Camera::OnEnable() {
     if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
 }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
-float Camera::aspect() const { return ScreenW() / ScreenH(); }
+float Camera::aspect() const {
+    return ScreenW() / ScreenH();
+}
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     // The usual graphics convention: camera space looks down -z.
@@ -60,9 +72,13 @@ Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
 }
 
-Matrix4x4 Camera::viewMatrix() const { return ViewOf(*transform); }
+Matrix4x4 Camera::viewMatrix() const {
+    return ViewOf(*transform);
+}
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewToScreenPoint(viewMatrix().MultiplyPoint3x4(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewToScreenPoint(viewMatrix().MultiplyPoint3x4(world));
+}
 
 Vector3 Camera::ViewToScreenPoint(Vector3 p) const {
     float halfH = orthographic ? orthographicSize : p.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
@@ -74,7 +90,8 @@ Vector3 Camera::ViewToScreenPoint(Vector3 p) const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     float halfH = orthographic ? orthographicSize : screen.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     float halfW = halfH * aspect();
-    Vector3 p{(screen.x / ScreenW() - 0.5f) * 2.f * halfW, (screen.y / ScreenH() - 0.5f) * 2.f * halfH, screen.z};
+    Vector3 p{(screen.x / ScreenW() - 0.5f) * 2.f * halfW, (screen.y / ScreenH() - 0.5f) * 2.f * halfH,
+              screen.z};
     return Matrix4x4::TRS(transform->position(), transform->rotation(), Vector3::one()).MultiplyPoint3x4(p);
 }
 

@@ -15,7 +15,7 @@ struct Ray {
 };
 
 class Camera : public Component {
-public:
+  public:
     bool orthographic = true;
     float orthographicSize = 5.f;  // half the view height in world units
     float fieldOfView = 60.f;      // vertical, degrees

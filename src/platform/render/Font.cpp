@@ -69,7 +69,8 @@ std::shared_ptr<Font> Font::Default() {
         std::error_code ec;
         auto bundled = Assets::Root() / "Fonts" / "Comfortaa-Bold.ttf";
         // Before the assets are built (a fresh checkout's tests) the system's copy of the same font serves.
-        auto file = std::filesystem::is_regular_file(bundled, ec) ? bundled : std::filesystem::path(kSystemFont);
+        auto file =
+            std::filesystem::is_regular_file(bundled, ec) ? bundled : std::filesystem::path(kSystemFont);
         return Load(file);
     }();
     return font;
@@ -109,7 +110,8 @@ Font::Atlas& Font::AtlasFor(int bucket) {
             at += r.count;
             ranges.push_back(pr);
         }
-        bool ok = stbtt_PackFontRanges(&pc, data_.data(), 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
+        bool ok =
+            stbtt_PackFontRanges(&pc, data_.data(), 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
         stbtt_PackEnd(&pc);
         if (ok || side >= kMaxAtlasSide) break;
     }
@@ -125,8 +127,8 @@ Font::Atlas& Font::AtlasFor(int bucket) {
     for (const Range& r : kRanges)
         for (uint32_t i = 0; i < r.count; ++i, ++at) {
             const stbtt_packedchar& c = packed[at];
-            atlas->glyphs[r.first + i] = {c.xoff, c.yoff, c.xoff2, c.yoff2, c.x0 * inv, c.y0 * inv,
-                                          c.x1 * inv, c.y1 * inv, c.xadvance};
+            atlas->glyphs[r.first + i] = {c.xoff,     c.yoff,     c.xoff2,    c.yoff2,   c.x0 * inv,
+                                          c.y0 * inv, c.x1 * inv, c.y1 * inv, c.xadvance};
         }
     auto& slot = atlases_[bucket];
     slot = std::move(atlas);

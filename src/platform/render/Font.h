@@ -14,7 +14,7 @@
 #include "platform/render/Texture.h"
 
 class Font {
-public:
+  public:
     struct Glyph {
         float x0, y0, x1, y1;  // quad corners from the pen on the baseline, pixels, y down
         float u0, v0, u1, v1;  // in the atlas, 0..1
@@ -42,7 +42,7 @@ public:
     Metrics GetMetrics(float pixelSize) const;
     float Kerning(uint32_t a, uint32_t b, float pixelSize) const;
 
-private:
+  private:
     Font() = default;
     struct Atlas;
     Atlas& AtlasFor(int bucket);

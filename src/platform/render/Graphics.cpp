@@ -24,7 +24,9 @@ Queue& Q() {
     return *q;
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f));
+}
 
 Rect Intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -55,10 +57,16 @@ void Graphics::SetBackend(GraphicsBackend* backend) {
     Q().backend = backend;
 }
 
-GraphicsBackend* Graphics::Backend() { return Q().backend; }
+GraphicsBackend* Graphics::Backend() {
+    return Q().backend;
+}
 
-int Graphics::ScreenWidth() { return Q().backend ? Q().backend->Width() : Screen::width; }
-int Graphics::ScreenHeight() { return Q().backend ? Q().backend->Height() : Screen::height; }
+int Graphics::ScreenWidth() {
+    return Q().backend ? Q().backend->Width() : Screen::width;
+}
+int Graphics::ScreenHeight() {
+    return Q().backend ? Q().backend->Height() : Screen::height;
+}
 
 void Graphics::BeginFrame(Color background) {
     Queue& q = Q();
@@ -88,10 +96,12 @@ void Graphics::ForgetTexture(Texture* texture) {
     if (q.backend) q.backend->ReleaseTexture(*texture);
 }
 
-Graphics::Stats Graphics::FrameStats() { return Q().stats; }
+Graphics::Stats Graphics::FrameStats() {
+    return Q().stats;
+}
 
-void Graphics::DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount, const int* indices,
-                             int indexCount, BlendMode blend) {
+void Graphics::DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
+                             const int* indices, int indexCount, BlendMode blend) {
     Queue& q = Q();
     if (!Valid(vertices, vertexCount, indices, indexCount)) {
         ++q.stats.rejected;
@@ -110,9 +120,9 @@ void Graphics::DrawTriangles(const Texture* texture, const Vertex2D* vertices, i
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex2D& v = vertices[i];
         // SDL refuses a whole draw with a coordinate outside 0..1, so rounding slips are clamped here.
-        q.pending.vertices.push_back({v.position.x + shakeOffset.x, v.position.y + shakeOffset.y, ToByte(v.color.r),
-                                      ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a),
-                                      Mathf::Clamp01(v.uv.x), Mathf::Clamp01(v.uv.y)});
+        q.pending.vertices.push_back({v.position.x + shakeOffset.x, v.position.y + shakeOffset.y,
+                                      ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
+                                      ToByte(v.color.a), Mathf::Clamp01(v.uv.x), Mathf::Clamp01(v.uv.y)});
     }
     for (int i = 0; i < indexCount; ++i) q.pending.indices.push_back(base + indices[i]);
     q.stats.triangles += indexCount / 3;

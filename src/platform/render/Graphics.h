@@ -39,7 +39,7 @@ struct DrawBatch {
 };
 
 class Graphics {
-public:
+  public:
     // Queues triangles; `texture` may be null for plain colour. Texture coordinates must be in 0..1.
     static void DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
                               const int* indices, int indexCount, BlendMode blend = BlendMode::Alpha);

@@ -11,7 +11,7 @@
 class Texture;
 
 class GraphicsBackend {
-public:
+  public:
     virtual ~GraphicsBackend() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;

@@ -17,7 +17,9 @@ bool Material::HasColor(const std::string& property) const {
     return property == "_Color" || colors_.count(property) > 0;
 }
 
-void Material::SetFloat(const std::string& property, float v) { floats_[property] = v; }
+void Material::SetFloat(const std::string& property, float v) {
+    floats_[property] = v;
+}
 
 float Material::GetFloat(const std::string& property) const {
     auto it = floats_.find(property);

@@ -11,7 +11,7 @@
 #include "platform/render/Texture.h"
 
 class Material {
-public:
+  public:
     std::string name;
     std::shared_ptr<Texture> mainTexture;
     Vector2 mainTextureOffset;
@@ -21,12 +21,12 @@ public:
     Color GetColor(const std::string& property) const;  // white when unset ("_Color" is `color`)
     bool HasColor(const std::string& property) const;
     void SetFloat(const std::string& property, float v);
-    float GetFloat(const std::string& property) const;  // 0 when unset
+    float GetFloat(const std::string& property) const;                         // 0 when unset
     void SetTexture(const std::string& property, std::shared_ptr<Texture> t);  // "_MainTex" is mainTexture
     std::shared_ptr<Texture> GetTexture(const std::string& property) const;
     void SetTextureOffset(const std::string& property, Vector2 offset);  // "_MainTex" only
 
-private:
+  private:
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;

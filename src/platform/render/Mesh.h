@@ -16,7 +16,7 @@ struct Bounds {
 };
 
 class Mesh {
-public:
+  public:
     std::vector<Vector3> vertices;
     std::vector<Color> colors;
     std::vector<Vector2> uv;
@@ -32,6 +32,6 @@ public:
     void MarkChanged() { ++version_; }
     unsigned version() const { return version_; }
 
-private:
+  private:
     unsigned version_ = 0;
 };

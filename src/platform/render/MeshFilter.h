@@ -7,6 +7,6 @@
 #include "platform/render/Mesh.h"
 
 class MeshFilter : public Cloneable<MeshFilter> {
-public:
+  public:
     std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
 };

@@ -11,12 +11,12 @@
 #include "platform/render/Renderer.h"
 
 class MeshRenderer : public Cloneable<MeshRenderer, Renderer> {
-public:
+  public:
     BlendMode blend = BlendMode::Alpha;
 
     void Render(const Camera& camera) override;
 
-private:
+  private:
     void Project(const Camera& camera, const class Mesh& mesh);
     void Tint(const Mesh& mesh, Color multiply, float alphaScale);
     std::vector<Vertex2D> vertices_;

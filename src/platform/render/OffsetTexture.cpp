@@ -4,7 +4,9 @@
 #include <cstring>
 
 namespace {
-int Wrap(int v, int n) { return ((v % n) + n) % n; }
+int Wrap(int v, int n) {
+    return ((v % n) + n) % n;
+}
 }  // namespace
 
 const Texture* OffsetTexture::Get(const std::shared_ptr<Texture>& source, Vector2 offset) {
@@ -12,11 +14,13 @@ const Texture* OffsetTexture::Get(const std::shared_ptr<Texture>& source, Vector
     int w = source->width(), h = source->height();
     if (w <= 0 || h <= 0 || !std::isfinite(offset.x) || !std::isfinite(offset.y)) return source.get();
     double fx = offset.x - std::floor(offset.x), fy = offset.y - std::floor(offset.y);
-    int dx = Wrap(static_cast<int>(std::lround(fx * w)), w), dy = Wrap(static_cast<int>(std::lround(fy * h)), h);
+    int dx = Wrap(static_cast<int>(std::lround(fx * w)), w),
+        dy = Wrap(static_cast<int>(std::lround(fy * h)), h);
     if (dx == 0 && dy == 0) return source.get();
     if (shifted_ && source_.lock() == source && sourceVersion_ == source->version() && dx == dx_ && dy == dy_)
         return shifted_.get();
-    if (!shifted_ || shifted_->width() != w || shifted_->height() != h) shifted_ = std::make_shared<Texture>(w, h);
+    if (!shifted_ || shifted_->width() != w || shifted_->height() != h)
+        shifted_ = std::make_shared<Texture>(w, h);
     const auto& src = source->pixels();
     auto& dst = shifted_->MutablePixels();
     size_t row = static_cast<size_t>(w) * 4;

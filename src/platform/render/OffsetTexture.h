@@ -10,11 +10,11 @@
 #include "platform/render/Texture.h"
 
 class OffsetTexture {
-public:
+  public:
     // `offset` in texture units, as a material's "_MainTex" offset (x right, y up).
     const Texture* Get(const std::shared_ptr<Texture>& source, Vector2 offset);
 
-private:
+  private:
     std::weak_ptr<Texture> source_;
     unsigned sourceVersion_ = 0;
     int dx_ = 0, dy_ = 0;

@@ -43,7 +43,7 @@ std::shared_ptr<Sprite> DotSprite() {
 // A grid mesh that breathes and carries a travelling dent, with a pastel colour gradient that
 // darkens in the dent so the deformation reads on screen.
 class DemoWobble : public Component {
-public:
+  public:
     int columns = 24, rows = 30;
     float width = 5.f, height = 6.2f;
 
@@ -59,7 +59,8 @@ public:
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c) {
                 int i = r * (columns + 1) + c;
-                mesh.triangles.insert(mesh.triangles.end(), {i, i + columns + 1, i + 1, i + 1, i + columns + 1, i + columns + 2});
+                mesh.triangles.insert(mesh.triangles.end(),
+                                      {i, i + columns + 1, i + 1, i + 1, i + columns + 1, i + columns + 2});
             }
         Update();
     }
@@ -84,7 +85,7 @@ public:
         mesh.MarkChanged();
     }
 
-private:
+  private:
     Vector3 Rest(int c, int r) const {
         // A rounded blob: the grid's corners are pulled in so the outline reads as soft.
         float u = c / static_cast<float>(columns) * 2.f - 1.f, v = r / static_cast<float>(rows) * 2.f - 1.f;
@@ -95,7 +96,7 @@ private:
 };
 
 class DemoBob : public Component {
-public:
+  public:
     void Update() override {
         float t = Time::time;
         transform->localPosition = {1.9f, 4.3f + 0.15f * std::sin(t * 3.f), -0.5f};
@@ -105,7 +106,7 @@ public:
 
 // Fills the demo's bar over three seconds, again and again, and shows the amount.
 class DemoBar : public Component {
-public:
+  public:
     Ref<Image> fill;
     Ref<Text> label;
 
@@ -133,7 +134,8 @@ void AddInterface() {
     fill->fillMethod = Image::FillMethod::Horizontal;
     Text* percent = UIFactory::CreateText("Percent", root, {0, -485}, {544, 48}, "", 36);
     percent->alignment = TextAnchor::MiddleCenter;
-    Text* caption = UIFactory::CreateText("Caption", root, {0, -598}, {590, 110}, "Squish, stretch and play!", 40);
+    Text* caption =
+        UIFactory::CreateText("Caption", root, {0, -598}, {590, 110}, "Squish, stretch and play!", 40);
     caption->color = {0.35f, 0.3f, 0.45f, 1.f};
     caption->alignment = TextAnchor::MiddleCenter;
     auto* bar = canvas->gameObject->AddComponent<DemoBar>();

@@ -53,7 +53,8 @@ void RenderSystem::Uninstall() {
 int RenderSystem::AddOverlay(int order, std::function<void()> draw) {
     auto& list = S().overlays;
     int id = S().nextOverlayId++;
-    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Overlay& e) { return o < e.order; });
+    auto at = std::upper_bound(list.begin(), list.end(), order,
+                               [](int o, const Overlay& e) { return o < e.order; });
     list.insert(at, {id, order, std::move(draw)});
     return id;
 }
@@ -69,7 +70,8 @@ std::vector<Renderer*> RenderSystem::SortedRenderers(const Camera& camera, int l
     };
     std::vector<Item> items;
     for (Renderer* r : Renderer::All())
-        if (Visible(r, layerMask)) items.push_back({r, camera.WorldToScreenPoint(r->transform->position()).z});
+        if (Visible(r, layerMask))
+            items.push_back({r, camera.WorldToScreenPoint(r->transform->position()).z});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
         return a.distance > b.distance;
@@ -81,7 +83,8 @@ std::vector<Renderer*> RenderSystem::SortedRenderers(const Camera& camera, int l
 }
 
 void RenderSystem::DrawWorld(const Camera& camera, int layerMask) {
-    for (Renderer* r : SortedRenderers(camera, layerMask)) Engine::Guard(r, "Render", [&] { r->Render(camera); });
+    for (Renderer* r : SortedRenderers(camera, layerMask))
+        Engine::Guard(r, "Render", [&] { r->Render(camera); });
 }
 
 void RenderSystem::DrawFrame() {

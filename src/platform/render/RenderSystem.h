@@ -14,7 +14,7 @@ class Renderer;
 class Texture;
 
 class RenderSystem {
-public:
+  public:
     // Adds the Draw and Present hooks. Engine::Shutdown clears hooks, so call it again after one.
     static void Install();
     static void Uninstall();

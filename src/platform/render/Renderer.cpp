@@ -9,14 +9,21 @@ std::vector<Renderer*>& Registry() {
 }
 }  // namespace
 
-Renderer::Renderer() { Registry().push_back(this); }
+Renderer::Renderer() {
+    Registry().push_back(this);
+}
 
 Renderer::Renderer(const Renderer& other)
-    : Component(other), sortingOrder(other.sortingOrder),
+    : Component(other),
+      sortingOrder(other.sortingOrder),
       material(other.material ? std::make_shared<Material>(*other.material) : std::make_shared<Material>()) {
     Registry().push_back(this);
 }
 
-Renderer::~Renderer() { std::erase(Registry(), this); }
+Renderer::~Renderer() {
+    std::erase(Registry(), this);
+}
 
-const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+const std::vector<Renderer*>& Renderer::All() {
+    return Registry();
+}

@@ -11,7 +11,7 @@
 class Camera;
 
 class Renderer : public Component {
-public:
+  public:
     // Every renderer registers itself here for the draw pass (creation order).
     Renderer();
     Renderer(const Renderer& other);  // a copy gets its own copy of the material

@@ -6,7 +6,8 @@
 
 namespace {
 // Misses are cached too, so a scene asking every frame for a missing picture costs one lookup.
-template <class T> using Cache = std::map<std::string, std::shared_ptr<T>>;
+template <class T>
+using Cache = std::map<std::string, std::shared_ptr<T>>;
 
 Cache<Texture>& Textures() {
     static Cache<Texture> c;

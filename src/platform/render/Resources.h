@@ -10,7 +10,7 @@
 #include "platform/render/Texture.h"
 
 class Resources {
-public:
+  public:
     // "Textures/<name>.png"
     static std::shared_ptr<Texture> LoadTexture(const std::string& name);
     // "Sprites/<name>.png" as a whole-texture sprite

@@ -3,7 +3,8 @@
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const std::string& name) {
     auto s = std::make_shared<Sprite>();
     s->name = name.empty() && texture ? texture->name : name;
-    if (texture) s->rect = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    if (texture)
+        s->rect = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     s->texture = std::move(texture);
     return s;
 }

@@ -11,8 +11,8 @@
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;                     // in texture pixels, origin top-left
-    Vector2 pivot{0.5f, 0.5f};     // 0..1 of the rect, from the bottom-left
+    Rect rect;                  // in texture pixels, origin top-left
+    Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rect, from the bottom-left
     float pixelsPerUnit = 100.f;
 
     // The whole texture as one sprite.

@@ -9,7 +9,7 @@
 #include "platform/render/Sprite.h"
 
 class SpriteRenderer : public Cloneable<SpriteRenderer, Renderer> {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
     bool flipX = false;

@@ -20,7 +20,8 @@ float Width(Font& font, const std::u32string& s, float size) {
 }
 
 // Greedy word wrap of one paragraph into lines no wider than `maxWidth`.
-void Wrap(Font& font, const std::u32string& para, float size, float maxWidth, std::vector<std::u32string>& out) {
+void Wrap(Font& font, const std::u32string& para, float size, float maxWidth,
+          std::vector<std::u32string>& out) {
     std::u32string line;
     size_t i = 0;
     while (i < para.size()) {
@@ -88,7 +89,8 @@ TextLayout TextRenderer::Layout(const std::string& text, Rect box, const TextSty
     std::vector<std::u32string> lines;
     for (size_t start = 0;;) {
         size_t nl = all.find(U'\n', start);
-        std::u32string para = all.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
+        std::u32string para =
+            all.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
         if (style.wrap && box.width > 0)
             Wrap(*font, para, style.size, box.width, lines);
         else
@@ -138,5 +140,6 @@ void TextRenderer::Draw(const std::string& text, Rect box, const TextStyle& styl
         }
     }
     if (!v.empty())
-        Graphics::DrawTriangles(atlas, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+        Graphics::DrawTriangles(atlas, v.data(), static_cast<int>(v.size()), idx.data(),
+                                static_cast<int>(idx.size()));
 }

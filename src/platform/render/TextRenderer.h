@@ -37,7 +37,7 @@ struct TextLayout {
 };
 
 class TextRenderer {
-public:
+  public:
     // Width and height of the text on one line per '\n', unwrapped.
     static Vector2 Measure(const std::string& text, float size, const std::shared_ptr<Font>& font = nullptr);
     static TextLayout Layout(const std::string& text, Rect box, const TextStyle& style);

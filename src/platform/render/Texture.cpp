@@ -39,19 +39,24 @@ bool IsPng(const std::vector<uint8_t>& d) {
     return d.size() >= 8 && std::memcmp(d.data(), png, 8) == 0;
 }
 
-bool IsJpeg(const std::vector<uint8_t>& d) { return d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF; }
+bool IsJpeg(const std::vector<uint8_t>& d) {
+    return d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF;
+}
 
 // The picture's size from its header alone: the PNG's IHDR chunk, or the JPEG's frame header.
 bool HeaderSize(const std::vector<uint8_t>& d, long long& w, long long& h) {
     if (IsPng(d)) {
         if (d.size() < 24 || std::memcmp(&d[12], "IHDR", 4) != 0) return false;
-        auto be32 = [&](size_t at) { return (long long)d[at] << 24 | d[at + 1] << 16 | d[at + 2] << 8 | d[at + 3]; };
+        auto be32 = [&](size_t at) {
+            return (long long)d[at] << 24 | d[at + 1] << 16 | d[at + 2] << 8 | d[at + 3];
+        };
         w = be32(16);
         h = be32(20);
         return true;
     }
     int iw = 0, ih = 0, n = 0;
-    if (!IsJpeg(d) || !stbi_info_from_memory(d.data(), static_cast<int>(d.size()), &iw, &ih, &n)) return false;
+    if (!IsJpeg(d) || !stbi_info_from_memory(d.data(), static_cast<int>(d.size()), &iw, &ih, &n))
+        return false;
     w = iw;
     h = ih;
     return true;
@@ -81,10 +86,13 @@ void BleedEdges(std::vector<uint8_t>& px, int w, int h) {
 }  // namespace
 
 Texture::Texture(int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
 
-Texture::~Texture() { Graphics::ForgetTexture(this); }
+Texture::~Texture() {
+    Graphics::ForgetTexture(this);
+}
 
 std::vector<uint8_t>& Texture::MutablePixels() {
     ++version_;
@@ -108,8 +116,9 @@ void Texture::SetPixel(int x, int y, Color c) {
 std::shared_ptr<Texture> Texture::Decode(const void* data, size_t size, const std::string& name) {
     int w = 0, h = 0, n = 0;
     auto* bytes = static_cast<const stbi_uc*>(data);
-    if (size > static_cast<size_t>(INT32_MAX) || !stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n) ||
-        w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+    if (size > static_cast<size_t>(INT32_MAX) ||
+        !stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n) || w <= 0 || h <= 0 ||
+        w > kMaxSide || h > kMaxSide) {
         Log::WarnOnce("texture:" + name, "picture '" + name + "' is not a readable PNG/JPG");
         return nullptr;
     }
@@ -139,7 +148,8 @@ std::shared_ptr<Texture> Texture::Load(const fs::path& file) {
 std::shared_ptr<Texture> Texture::LoadExternal(const fs::path& file, int maxSize) {
     std::vector<uint8_t> data;
     if (!ReadFile(file, kMaxExternalFileBytes, data)) {
-        Log::Warn("picture refused (missing, unreadable or over ", kMaxExternalFileBytes >> 20, " MB): ", file.string());
+        Log::Warn("picture refused (missing, unreadable or over ", kMaxExternalFileBytes >> 20,
+                  " MB): ", file.string());
         return nullptr;
     }
     long long hw = 0, hh = 0;
@@ -165,8 +175,8 @@ std::shared_ptr<Texture> Texture::LoadExternal(const fs::path& file, int maxSize
     auto t = std::make_shared<Texture>(w, h);
     auto& px = t->MutablePixels();
     for (int y = 0; y < h; ++y)
-        std::memcpy(&px[static_cast<size_t>(y) * w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<size_t>(w) * 4);
+        std::memcpy(&px[static_cast<size_t>(y) * w * 4],
+                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(w) * 4);
     SDL_FreeSurface(rgba);
     t->name = file.stem().string();
     if (maxSize > 0 && (w > maxSize || h > maxSize)) {
@@ -192,8 +202,10 @@ std::shared_ptr<Texture> Texture::ScaledToFit(int maxSize) const {
             unsigned sum[4] = {0, 0, 0, 0}, n = 0;
             for (int sy = y0; sy < y1; ++sy)
                 for (int sx = x0; sx < x1; ++sx, ++n)
-                    for (int c = 0; c < 4; ++c) sum[c] += pixels_[(static_cast<size_t>(sy) * width_ + sx) * 4 + c];
-            for (int c = 0; c < 4; ++c) dst[(static_cast<size_t>(y) * w + x) * 4 + c] = static_cast<uint8_t>(sum[c] / n);
+                    for (int c = 0; c < 4; ++c)
+                        sum[c] += pixels_[(static_cast<size_t>(sy) * width_ + sx) * 4 + c];
+            for (int c = 0; c < 4; ++c)
+                dst[(static_cast<size_t>(y) * w + x) * 4 + c] = static_cast<uint8_t>(sum[c] / n);
         }
     }
     return out;

@@ -11,7 +11,7 @@
 #include "platform/core/Math.h"
 
 class Texture {
-public:
+  public:
     Texture(int width, int height);  // transparent black
     ~Texture();
     Texture(const Texture&) = delete;
@@ -48,7 +48,7 @@ public:
     void* backendHandle = nullptr;
     unsigned backendVersion = ~0u;
 
-private:
+  private:
     int width_, height_;
     std::vector<uint8_t> pixels_;
     unsigned version_ = 0;

@@ -39,7 +39,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::OpenWindow(std::string& error) {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(d->window_, 180, 320);
-    SDL_Renderer* r = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* r =
+        SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (r) {
         d->vsync_ = true;
     } else {
@@ -80,7 +81,9 @@ void SdlDisplay::ToggleFullscreen() {
     OnResized();
 }
 
-void SdlDisplay::OnResized() { backend_->UpdateSize(); }
+void SdlDisplay::OnResized() {
+    backend_->UpdateSize();
+}
 
 bool SdlDisplay::Minimised() const {
     return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));

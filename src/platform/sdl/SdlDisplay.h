@@ -11,7 +11,7 @@
 struct SDL_Window;
 
 class SdlDisplay {
-public:
+  public:
     // The game window, about 450 x 800 points (smaller on a short screen). Null with `error` set
     // when there is no display to open it on.
     static std::unique_ptr<SdlDisplay> OpenWindow(std::string& error);
@@ -28,7 +28,7 @@ public:
     void OnResized();
     bool Minimised() const;
 
-private:
+  private:
     SdlDisplay() = default;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderBackend> backend_;

@@ -26,7 +26,8 @@ void SdlEventPump::Handle(const SDL_Event& e) {
             Application::RequestQuit();
             return;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
                 display_.OnResized();
             break;
         case SDL_KEYDOWN:

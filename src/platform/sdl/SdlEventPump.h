@@ -5,13 +5,13 @@
 class SdlDisplay;
 
 class SdlEventPump {
-public:
+  public:
     explicit SdlEventPump(SdlDisplay& display) : display_(display) {}
     void Pump();
     // Sleeps until an event arrives or `ms` pass (while minimised).
     void Wait(int ms);
 
-private:
+  private:
     void Handle(const union SDL_Event& e);
     SdlDisplay& display_;
 };

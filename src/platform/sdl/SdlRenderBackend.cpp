@@ -15,7 +15,9 @@ static_assert(offsetof(PackedVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(PackedVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
-SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+SDL_BlendMode ToSdl(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 
 bool AllOpaque(const DrawBatch& batch) {
     for (const PackedVertex& v : batch.vertices)
@@ -99,10 +101,11 @@ SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(const Texture& t) {
     }
     if (!up.texture || up.width != src->width() || up.height != src->height()) {
         if (up.texture) SDL_DestroyTexture(up.texture);
-        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, src->width(),
-                                       src->height());
+        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       src->width(), src->height());
         if (!up.texture) {
-            Log::WarnOnce("sdl:texture:" + t.name, "cannot make a texture for '" + t.name + "': " + SDL_GetError());
+            Log::WarnOnce("sdl:texture:" + t.name,
+                          "cannot make a texture for '" + t.name + "': " + SDL_GetError());
             textures_.erase(&t);
             return nullptr;
         }
@@ -143,8 +146,8 @@ void SdlRenderBackend::Execute(const DrawBatch& batch) {
     if (batch.texture && !up) return;
     SDL_Texture* texture = up ? up->texture : nullptr;
     if (batch.clipped) {
-        SDL_Rect r{static_cast<int>(batch.clip.x), static_cast<int>(batch.clip.y), static_cast<int>(batch.clip.width),
-                   static_cast<int>(batch.clip.height)};
+        SDL_Rect r{static_cast<int>(batch.clip.x), static_cast<int>(batch.clip.y),
+                   static_cast<int>(batch.clip.width), static_cast<int>(batch.clip.height)};
         if (r.w <= 0 || r.h <= 0) return;  // clipped away entirely
         SDL_RenderSetClipRect(renderer_, &r);
     } else {
@@ -169,10 +172,11 @@ void SdlRenderBackend::Execute(const DrawBatch& batch) {
     }
     const auto* v = vertices->data();
     int stride = static_cast<int>(sizeof(PackedVertex));
-    if (SDL_RenderGeometryRaw(renderer_, texture, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r), stride,
-                              texture ? &v->u : nullptr, stride, static_cast<int>(vertices->size()),
+    if (SDL_RenderGeometryRaw(renderer_, texture, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),
+                              stride, texture ? &v->u : nullptr, stride, static_cast<int>(vertices->size()),
                               indices->data(), static_cast<int>(indices->size()), sizeof(int)) != 0)
-        Log::WarnOnce(std::string("sdl:geometry:") + SDL_GetError(), std::string("a draw failed: ") + SDL_GetError());
+        Log::WarnOnce(std::string("sdl:geometry:") + SDL_GetError(),
+                      std::string("a draw failed: ") + SDL_GetError());
 }
 
 std::shared_ptr<Texture> SdlRenderBackend::ReadPixels() {
@@ -188,7 +192,9 @@ std::shared_ptr<Texture> SdlRenderBackend::ReadPixels() {
     return frame;
 }
 
-void SdlRenderBackend::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderBackend::Present() {
+    SDL_RenderPresent(renderer_);
+}
 
 void SdlRenderBackend::ReleaseTexture(Texture& texture) {
     // A recorded batch must not outlive its picture.

@@ -15,7 +15,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 class SdlRenderBackend : public GraphicsBackend {
-public:
+  public:
     // Headless: the software renderer into a width x height surface; nullptr when SDL cannot make one.
     static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height);
     // Takes over a window's renderer (destroyed with the backend).
@@ -39,7 +39,7 @@ public:
     void ReleaseTexture(Texture& texture) override;
     SDL_Renderer* renderer() const { return renderer_; }
 
-private:
+  private:
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
     struct Uploaded {
         SDL_Texture* texture = nullptr;

@@ -1,6 +1,8 @@
 #include "platform/ui/Button.h"
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Click();
+}
 
 void Button::Click() {
     if (!interactable || !isActiveAndEnabled()) return;

@@ -5,7 +5,7 @@
 #include "platform/ui/UIEvent.h"
 
 class Button : public Cloneable<Button, Selectable> {
-public:
+  public:
     UIEvent<> onClick;
 
     void OnPointerClick(const PointerEventData&) override;

@@ -10,7 +10,9 @@
 #include "platform/ui/UISystem.h"
 
 namespace {
-Vector2 ScreenSize() { return {static_cast<float>(Screen::width), static_cast<float>(Screen::height)}; }
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+}
 }  // namespace
 
 float Canvas::scaleFactor() const {
@@ -19,7 +21,9 @@ float Canvas::scaleFactor() const {
     return s > 1e-4f && std::isfinite(s) ? s : 1.f;
 }
 
-Vector2 Canvas::size() const { return ScreenSize() / scaleFactor(); }
+Vector2 Canvas::size() const {
+    return ScreenSize() / scaleFactor();
+}
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform->parent(); t; t = t->parent())
@@ -88,7 +92,15 @@ bool Canvas::ScreenToWorld(Vector2 screen, Vector3& world) const {
     return true;
 }
 
-void Canvas::OnEnable() { UISystem::Register(this); }
-void Canvas::OnDisable() { UISystem::Unregister(this); }
-void Canvas::OnDestroy() { UISystem::Unregister(this); }
-Canvas::~Canvas() { UISystem::Unregister(this); }
+void Canvas::OnEnable() {
+    UISystem::Register(this);
+}
+void Canvas::OnDisable() {
+    UISystem::Unregister(this);
+}
+void Canvas::OnDestroy() {
+    UISystem::Unregister(this);
+}
+Canvas::~Canvas() {
+    UISystem::Unregister(this);
+}

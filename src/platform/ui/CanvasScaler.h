@@ -12,7 +12,7 @@
 #include "platform/core/Math.h"
 
 class CanvasScaler : public Cloneable<CanvasScaler> {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 

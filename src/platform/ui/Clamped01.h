@@ -5,7 +5,7 @@
 #include "platform/core/Math.h"
 
 class Clamped01 {
-public:
+  public:
     constexpr Clamped01(float v = 1.f) : v_(Clamp(v)) {}
     Clamped01& operator=(float v) {
         v_ = Clamp(v);
@@ -15,7 +15,7 @@ public:
     Clamped01& operator-=(float d) { return *this = v_ - d; }
     constexpr operator float() const { return v_; }
 
-private:
+  private:
     // NaN becomes 0: a broken rate must not leave a bar in an undefined state.
     static constexpr float Clamp(float v) { return v >= 1.f ? 1.f : (v > 0.f ? v : 0.f); }
     float v_;

@@ -4,9 +4,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
-Canvas* Graphic::canvas() const { return Canvas::RootOf(gameObject); }
+Canvas* Graphic::canvas() const {
+    return Canvas::RootOf(gameObject);
+}
 
 bool Graphic::HitsLocalPoint(Vector2 local) const {
     const RectTransform* rt = rectTransform();

@@ -12,7 +12,7 @@ class RectTransform;
 class UIDrawContext;
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
     Color tint = Color::white();

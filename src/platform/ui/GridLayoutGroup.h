@@ -7,7 +7,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 class GridLayoutGroup : public Cloneable<GridLayoutGroup, LayoutGroup> {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 

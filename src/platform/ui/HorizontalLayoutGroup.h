@@ -6,7 +6,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 class HorizontalLayoutGroup : public Cloneable<HorizontalLayoutGroup, LayoutGroup> {
-public:
+  public:
     float spacing = 0;
     bool childControlWidth = false, childControlHeight = false;
     bool childForceExpandWidth = false, childForceExpandHeight = false;

@@ -40,7 +40,8 @@ const double kRadialStart[4] = {-90.0, 0.0, 90.0, 180.0};  // bottom, right, top
 
 Rect Image::DrawRect() const {
     Rect r = rectTransform()->rect();
-    if (!preserveAspect || !sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0 || r.height <= 0) return r;
+    if (!preserveAspect || !sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0 || r.height <= 0)
+        return r;
     float want = sprite->rect.width / sprite->rect.height;
     float have = r.width / r.height;
     Vector2 pivot = rectTransform()->pivot;
@@ -58,8 +59,10 @@ void Image::BuildShape(std::vector<Vector2>& points, std::vector<Vector2>& uvs) 
     if (!rectTransform()) return;
     float amount = fillAmount;
     std::vector<Vector2> f;  // fractions of the rect, y up
-    if (type == Type::Simple || amount >= 1.f) Quad(0, 0, 1, 1, f);
-    else if (amount <= 0.f) return;
+    if (type == Type::Simple || amount >= 1.f)
+        Quad(0, 0, 1, 1, f);
+    else if (amount <= 0.f)
+        return;
     else if (fillMethod == FillMethod::Horizontal)
         fillOrigin == Right ? Quad(1 - amount, 0, 1, 1, f) : Quad(0, 0, amount, 1, f);
     else if (fillMethod == FillMethod::Vertical)

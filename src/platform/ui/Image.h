@@ -11,7 +11,7 @@
 #include "platform/ui/Graphic.h"
 
 class Image : public Cloneable<Image, Graphic> {
-public:
+  public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // fillOrigin values: Horizontal 0 = left, 1 = right; Vertical 0 = bottom, 1 = top;
@@ -35,6 +35,6 @@ public:
     // triangles); empty when nothing shows. Exposed for tests of the fill geometry.
     void BuildShape(std::vector<Vector2>& points, std::vector<Vector2>& uvs) const;
 
-private:
+  private:
     Rect DrawRect() const;
 };

@@ -3,7 +3,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
-RectTransform* LayoutGroup::Self() const { return GetComponent<RectTransform>(); }
+RectTransform* LayoutGroup::Self() const {
+    return GetComponent<RectTransform>();
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;

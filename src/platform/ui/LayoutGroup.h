@@ -16,7 +16,7 @@ struct RectOffset {
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     // Resize the group's own rectangle to hold its children (a scroll view's content).
@@ -24,7 +24,7 @@ public:
 
     virtual void ApplyLayout() = 0;
 
-protected:
+  protected:
     RectTransform* Self() const;
     std::vector<RectTransform*> LayoutChildren() const;
     // Puts a child's rectangle at (x, down) from the group's top-left corner with the given size.

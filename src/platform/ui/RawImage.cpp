@@ -5,5 +5,6 @@
 #include "platform/ui/UIDrawContext.h"
 
 void RawImage::Draw(const UIDrawContext& ctx) {
-    ctx.DrawQuad(texture.get(), transform->localToWorldMatrix(), rectTransform()->rect(), uvRect, DrawColor());
+    ctx.DrawQuad(texture.get(), transform->localToWorldMatrix(), rectTransform()->rect(), uvRect,
+                 DrawColor());
 }

@@ -9,7 +9,7 @@
 #include "platform/ui/Graphic.h"
 
 class RawImage : public Cloneable<RawImage, Graphic> {
-public:
+  public:
     std::shared_ptr<Texture> texture;
     Rect uvRect{0, 0, 1, 1};
 

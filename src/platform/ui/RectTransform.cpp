@@ -61,8 +61,10 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Rect pr = ParentRectOf(*this);
-    if (axis == 0) sizeDelta.x = size - pr.width * (anchorMax.x - anchorMin.x);
-    else sizeDelta.y = size - pr.height * (anchorMax.y - anchorMin.y);
+    if (axis == 0)
+        sizeDelta.x = size - pr.width * (anchorMax.x - anchorMin.x);
+    else
+        sizeDelta.y = size - pr.height * (anchorMax.y - anchorMin.y);
 }
 
 void RectTransform::Stretch() {
@@ -72,7 +74,9 @@ void RectTransform::Stretch() {
     anchoredPosition = {};
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition - Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y}; }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition - Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
+}
 
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition + Vector2{sizeDelta.x * (1 - pivot.x), sizeDelta.y * (1 - pivot.y)};

@@ -16,7 +16,7 @@
 #include "platform/core/Math.h"
 
 class RectTransform : public Cloneable<RectTransform> {
-public:
+  public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -47,7 +47,7 @@ public:
     // Brings anchoredPosition and the transform's localPosition into agreement (the layout pass).
     void SyncTransform();
 
-private:
+  private:
     Vector2 written_;  // the localPosition the last sync wrote
     bool synced_ = false;
 };

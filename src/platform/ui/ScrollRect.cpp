@@ -7,8 +7,12 @@
 #include "platform/ui/Canvas.h"
 
 namespace {
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Axis(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void SetAxis(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 // Critically damped spring towards `target` (the classic smooth-damp step).
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -79,8 +83,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     for (int axis = 0; axis < 2; ++axis) {
         if (!Moves(axis)) continue;
         float min = Axis(c.min, axis) + Axis(delta, axis), max = Axis(c.max, axis) + Axis(delta, axis);
-        if (min > Axis(v.min, axis)) SetAxis(offset, axis, Axis(v.min, axis) - min);
-        else if (max < Axis(v.max, axis)) SetAxis(offset, axis, Axis(v.max, axis) - max);
+        if (min > Axis(v.min, axis))
+            SetAxis(offset, axis, Axis(v.min, axis) - min);
+        else if (max < Axis(v.max, axis))
+            SetAxis(offset, axis, Axis(v.max, axis) - max);
     }
     return offset;
 }
@@ -125,13 +131,17 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
         float o = Axis(offset, axis);
         if (o == 0) continue;
         float p = Axis(position, axis);
-        if (movementType == MovementType::Clamped) SetAxis(position, axis, p + o);
-        else if (movementType == MovementType::Elastic) SetAxis(position, axis, p + o - RubberDelta(o, Axis(view.size(), axis)));
+        if (movementType == MovementType::Clamped)
+            SetAxis(position, axis, p + o);
+        else if (movementType == MovementType::Elastic)
+            SetAxis(position, axis, p + o - RubberDelta(o, Axis(view.size(), axis)));
     }
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -170,7 +180,8 @@ void ScrollRect::LateUpdate() {
             SetAxis(velocity, axis, v);
             SetAxis(position, axis, p);
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition);
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - c->anchoredPosition);
         SetContentPosition(position);
     }
     previousPosition_ = c->anchoredPosition;
@@ -196,10 +207,18 @@ void ScrollRect::SetNormalizedOnAxis(int axis, float value) {
     onValueChanged.Invoke(this, {horizontalNormalizedPosition(), verticalNormalizedPosition()});
 }
 
-float ScrollRect::horizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedOnAxis(0, value); }
-float ScrollRect::verticalNormalizedPosition() const { return NormalizedOnAxis(1); }
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedOnAxis(1, value); }
+float ScrollRect::horizontalNormalizedPosition() const {
+    return NormalizedOnAxis(0);
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+    SetNormalizedOnAxis(0, value);
+}
+float ScrollRect::verticalNormalizedPosition() const {
+    return NormalizedOnAxis(1);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetNormalizedOnAxis(1, value);
+}
 
 std::unique_ptr<Component> ScrollRect::Clone() const {
     content.Remember(gameObject);

@@ -14,7 +14,7 @@
 #include "platform/ui/UIEvent.h"
 
 class ScrollRect : public Cloneable<ScrollRect> {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     TreeRef<RectTransform> content;
@@ -51,7 +51,7 @@ public:
     Bounds ContentBounds() const;
     Bounds ViewBounds() const;
 
-private:
+  private:
     RectTransform* Content() const { return content.Get(gameObject); }
     RectTransform* View() const;
     bool ScreenToViewLocal(Vector2 screen, Vector2& local) const;

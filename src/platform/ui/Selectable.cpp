@@ -19,9 +19,13 @@ void Selectable::OnPointerUp(const PointerEventData&) {
     ApplyLook(false);
 }
 
-void Selectable::OnPointerEnter(const PointerEventData&) { inside_ = true; }
+void Selectable::OnPointerEnter(const PointerEventData&) {
+    inside_ = true;
+}
 
-void Selectable::OnPointerExit(const PointerEventData&) { inside_ = false; }
+void Selectable::OnPointerExit(const PointerEventData&) {
+    inside_ = false;
+}
 
 void Selectable::OnDisable() {
     pressed_ = inside_ = false;
@@ -29,13 +33,17 @@ void Selectable::OnDisable() {
     ApplyLook(true);
 }
 
-void Selectable::LateUpdate() { ApplyLook(false); }
+void Selectable::LateUpdate() {
+    ApplyLook(false);
+}
 
 // Moves the look towards its target: at once into the pressed look, eased back out of it.
 void Selectable::ApplyLook(bool instant) {
     float target = IsPressed() ? 1.f : 0.f;
-    if (instant || target > look_ || fadeDuration <= 0) look_ = target;
-    else look_ = Mathf::Max(target, look_ - Time::deltaTime / fadeDuration);
+    if (instant || target > look_ || fadeDuration <= 0)
+        look_ = target;
+    else
+        look_ = Mathf::Max(target, look_ - Time::deltaTime / fadeDuration);
     Graphic* g = TargetGraphic();
     if (transition == Transition::ColorTint && g) {
         Color base = interactable ? normalColor : disabledColor;

@@ -10,7 +10,7 @@
 #include "platform/ui/TreeRef.h"
 
 class Selectable : public Component {
-public:
+  public:
     enum class Transition { None, ColorTint, Scale };
 
     bool interactable = true;
@@ -34,11 +34,11 @@ public:
     void OnDisable() override;
     void LateUpdate() override;
 
-protected:
+  protected:
     // Call on a template before it is copied, so copies find their own target graphic.
     void RememberTree() const { targetGraphic.Remember(gameObject); }
 
-private:
+  private:
     void ApplyLook(bool instant);
     bool pressed_ = false;
     bool inside_ = false;

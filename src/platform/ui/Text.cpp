@@ -24,4 +24,6 @@ void Text::Draw(const UIDrawContext& ctx) {
     TextRenderer::Draw(text, box, style);
 }
 
-Vector2 Text::PreferredSize() const { return TextRenderer::Measure(text, fontSize, font); }
+Vector2 Text::PreferredSize() const {
+    return TextRenderer::Measure(text, fontSize, font);
+}

@@ -12,7 +12,7 @@
 class Font;
 
 class Text : public Cloneable<Text, Graphic> {
-public:
+  public:
     Text() { raycastTarget = false; }
 
     std::string text;

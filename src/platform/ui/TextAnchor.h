@@ -2,12 +2,22 @@
 // Where content sits inside a rectangle: text alignment, and the alignment of a layout group's children.
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // 0 = left, 0.5 = centre, 1 = right.
-inline float HorizontalFraction(TextAnchor a) { return static_cast<int>(a) % 3 * 0.5f; }
+inline float HorizontalFraction(TextAnchor a) {
+    return static_cast<int>(a) % 3 * 0.5f;
+}
 // 0 = top, 0.5 = middle, 1 = bottom (measured downwards, as layouts fill from the top).
-inline float VerticalFractionFromTop(TextAnchor a) { return static_cast<int>(a) / 3 * 0.5f; }
+inline float VerticalFractionFromTop(TextAnchor a) {
+    return static_cast<int>(a) / 3 * 0.5f;
+}

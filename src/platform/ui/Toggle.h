@@ -10,7 +10,7 @@
 class ToggleGroup;
 
 class Toggle : public Cloneable<Toggle, Selectable> {
-public:
+  public:
     TreeRef<Graphic> graphic;
     UIEvent<bool> onValueChanged;
 
@@ -26,7 +26,7 @@ public:
     void OnDisable() override;
     std::unique_ptr<Component> Clone() const override;
 
-private:
+  private:
     void Set(bool on, bool notify);
     void ShowGraphic();
     bool isOn_ = false;

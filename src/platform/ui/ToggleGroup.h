@@ -9,7 +9,7 @@
 class Toggle;
 
 class ToggleGroup : public Cloneable<ToggleGroup> {
-public:
+  public:
     bool allowSwitchOff = false;
 
     void RegisterToggle(Toggle* toggle);
@@ -25,6 +25,6 @@ public:
 
     void Start() override { EnsureValidState(); }
 
-private:
+  private:
     std::vector<Ref<Toggle>> toggles_;
 };

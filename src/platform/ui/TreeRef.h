@@ -10,8 +10,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
-template <class T> class TreeRef {
-public:
+template <class T>
+class TreeRef {
+  public:
     TreeRef() = default;
     TreeRef(T* target) : ref_(target) {}
     TreeRef& operator=(T* target) {
@@ -43,7 +44,7 @@ public:
     // Notes the target's place under `owner` (call on a template before it is copied).
     void Remember(const GameObject* owner) const { Get(owner); }
 
-private:
+  private:
     static const Component* AsComponent(const T* t) { return t; }
     static bool Within(const GameObject* owner, const T* t) {
         const Component* c = AsComponent(t);
@@ -51,7 +52,8 @@ private:
     }
     void Record(const GameObject* owner, const T* t) const {
         path_.clear();
-        for (const Transform* x = AsComponent(t)->gameObject->transform; x && x != owner->transform; x = x->parent())
+        for (const Transform* x = AsComponent(t)->gameObject->transform; x && x != owner->transform;
+             x = x->parent())
             path_.insert(path_.begin(), x->GetSiblingIndex());
         recorded_ = true;
         recordedBy_ = const_cast<GameObject*>(owner);

@@ -12,14 +12,20 @@ Vector2 UIDrawContext::ToPixels(const Matrix4x4& m, Vector2 local) const {
 }
 
 namespace {
-Color Premixed(Color c) { return {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)}; }
-Vector2 ClampUV(Vector2 uv) { return {Mathf::Clamp01(uv.x), Mathf::Clamp01(uv.y)}; }
+Color Premixed(Color c) {
+    return {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)};
+}
+Vector2 ClampUV(Vector2 uv) {
+    return {Mathf::Clamp01(uv.x), Mathf::Clamp01(uv.y)};
+}
 }  // namespace
 
 void UIDrawContext::DrawQuad(const Texture* texture, const Matrix4x4& m, Rect r, Rect uv, Color color) const {
-    std::vector<Vector2> pts{{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    std::vector<Vector2> pts{
+        {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     // Local y grows upwards, texture rows downwards: the top edge takes the uv rectangle's top.
-    std::vector<Vector2> uvs{{uv.xMin(), uv.yMax()}, {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}};
+    std::vector<Vector2> uvs{
+        {uv.xMin(), uv.yMax()}, {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}};
     DrawFan(texture, m, pts, uvs, color);
 }
 
@@ -31,8 +37,10 @@ void UIDrawContext::DrawFan(const Texture* texture, const Matrix4x4& m, const st
     Color c = Premixed(color);
     for (size_t i = 0; i < points.size(); ++i) v.push_back({ToPixels(m, points[i]), c, ClampUV(uvs[i])});
     std::vector<int> idx;
-    for (size_t i = 1; i + 1 < points.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-    Graphics::DrawTriangles(texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    Graphics::DrawTriangles(texture, v.data(), static_cast<int>(v.size()), idx.data(),
+                            static_cast<int>(idx.size()));
 }
 
 Rect UIDrawContext::PixelBounds(const Matrix4x4& m, Rect r) const {

@@ -10,14 +10,15 @@ class Canvas;
 class Texture;
 
 class UIDrawContext {
-public:
+  public:
     explicit UIDrawContext(const Canvas& canvas) : canvas(canvas) {}
     const Canvas& canvas;
 
     // A point of a local space (given by its local-to-world matrix) in drawing-queue pixels.
     Vector2 ToPixels(const Matrix4x4& localToWorld, Vector2 local) const;
     // A local rectangle with texture coordinates `uv` (0..1, origin top-left of the texture).
-    void DrawQuad(const Texture* texture, const Matrix4x4& localToWorld, Rect local, Rect uv, Color color) const;
+    void DrawQuad(const Texture* texture, const Matrix4x4& localToWorld, Rect local, Rect uv,
+                  Color color) const;
     // A convex polygon given as a fan around points[0].
     void DrawFan(const Texture* texture, const Matrix4x4& localToWorld, const std::vector<Vector2>& points,
                  const std::vector<Vector2>& uvs, Color color) const;

@@ -8,8 +8,9 @@
 
 #include "platform/core/Engine.h"
 
-template <class... Args> class UIEvent {
-public:
+template <class... Args>
+class UIEvent {
+  public:
     using Listener = std::function<void(Args...)>;
 
     // Returns an id for RemoveListener.
@@ -30,7 +31,7 @@ public:
             if (e.fn) Engine::Guard(owner, "UI event listener", [&] { e.fn(args...); });
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Listener fn;

@@ -23,7 +23,8 @@ Canvas* CreateCanvas(const std::string& name, int sortingOrder) {
     return c;
 }
 
-GameObject* CreateElement(const std::string& name, Transform* parent, Vector2 anchoredPosition, Vector2 size) {
+GameObject* CreateElement(const std::string& name, Transform* parent, Vector2 anchoredPosition,
+                          Vector2 size) {
     GameObject* o = GameObject::Create(name, parent);
     RectTransform* rt = o->AddComponent<RectTransform>();
     rt->sizeDelta = size;
@@ -67,7 +68,8 @@ Toggle* CreateToggle(const std::string& name, Transform* parent, Vector2 anchore
     return t;
 }
 
-ScrollRect* CreateScrollView(const std::string& name, Transform* parent, Vector2 anchoredPosition, Vector2 size) {
+ScrollRect* CreateScrollView(const std::string& name, Transform* parent, Vector2 anchoredPosition,
+                             Vector2 size) {
     Image* view = CreateImage(name, parent, anchoredPosition, size, nullptr, Color::clear());
     view->gameObject->AddComponent<RectMask2D>();
     GameObject* content = CreateElement("Content", view->transform);

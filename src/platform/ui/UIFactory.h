@@ -34,5 +34,6 @@ Button* CreateButton(const std::string& name, Transform* parent, Vector2 anchore
 Toggle* CreateToggle(const std::string& name, Transform* parent, Vector2 anchoredPosition, Vector2 size);
 // A horizontal scroll view: the viewport (this object, clipping, catching drags) and a stretched
 // "Content" child, anchored to the viewport's left edge.
-ScrollRect* CreateScrollView(const std::string& name, Transform* parent, Vector2 anchoredPosition, Vector2 size);
+ScrollRect* CreateScrollView(const std::string& name, Transform* parent, Vector2 anchoredPosition,
+                             Vector2 size);
 }  // namespace UIFactory

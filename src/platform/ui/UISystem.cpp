@@ -26,7 +26,9 @@ Registry& R() {
     return r;
 }
 
-bool Visible(const GameObject* o) { return o->activeSelf() && !o->IsDestroyed(); }
+bool Visible(const GameObject* o) {
+    return o->activeSelf() && !o->IsDestroyed();
+}
 
 void LayoutTree(Transform* t, bool isRoot) {
     GameObject* o = t->gameObject;
@@ -124,7 +126,8 @@ void UISystem::DrawAll() {
         UIDrawContext ctx(*c);
         DrawTree(c->transform, ctx);
         // Effects that live in the world but belong over this canvas (particles on their own layer).
-        if (Camera* cam = c->DrawingCamera(); cam && c->worldLayers != 0) RenderSystem::DrawWorld(*cam, c->worldLayers);
+        if (Camera* cam = c->DrawingCamera(); cam && c->worldLayers != 0)
+            RenderSystem::DrawWorld(*cam, c->worldLayers);
     }
 }
 

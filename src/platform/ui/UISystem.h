@@ -17,7 +17,7 @@ struct UIHit {
 };
 
 class UISystem {
-public:
+  public:
     static void Register(Canvas* canvas);
     static void Unregister(Canvas* canvas);
     // Root canvases in drawing order (bottom first).

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +16,7 @@
 namespace fs = std::filesystem;
 
 class ApplicationRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("gloop-app-" + std::to_string(::getpid()));
         fs::create_directories(dir);
@@ -27,8 +26,9 @@ protected:
     // Runs the game with `env` and `args`; returns its exit code, stderr in `err`.
     int Run(const std::string& env, const std::string& args, std::string& err) {
         fs::path errFile = dir / "stderr.txt";
-        std::string cmd = "env " + env + " '" + std::string(GLOOP_BINARY) + "' --prefs '" + (dir / "prefs.json").string() +
-                          "' " + args + " 2> '" + errFile.string() + "' > /dev/null";
+        std::string cmd = "env " + env + " '" + std::string(GLOOP_BINARY) + "' --prefs '" +
+                          (dir / "prefs.json").string() + "' " + args + " 2> '" + errFile.string() +
+                          "' > /dev/null";
         int status = std::system(cmd.c_str());
         std::ifstream in(errFile);
         err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -40,7 +40,10 @@ protected:
 TEST_F(ApplicationRunTest, HeadlessFramesWriteAScreenshotOfTheRequestedSize) {
     std::string err;
     fs::path shot = dir / "shot.png";
-    ASSERT_EQ(Run("SDL_AUDIODRIVER=dummy", "--headless --scene Demo --size 300x500 --frames 3 --screenshot '" + shot.string() + "'", err), 0)
+    ASSERT_EQ(
+        Run("SDL_AUDIODRIVER=dummy",
+            "--headless --scene Demo --size 300x500 --frames 3 --screenshot '" + shot.string() + "'", err),
+        0)
         << err;
     auto frame = Texture::Load(shot);
     ASSERT_NE(frame, nullptr);

@@ -5,7 +5,8 @@
 #include "platform/app/CommandLine.h"
 
 TEST(CommandLineTest, HeadlessRunWithSizeFramesAndScreenshot) {
-    CommandLine c = CommandLine::Parse({"--headless", "--size", "300x500", "--frames", "12", "--screenshot", "a.png"});
+    CommandLine c =
+        CommandLine::Parse({"--headless", "--size", "300x500", "--frames", "12", "--screenshot", "a.png"});
     EXPECT_TRUE(c.error.empty()) << c.error;
     EXPECT_TRUE(c.headless);
     EXPECT_EQ(c.width, 300);
@@ -18,7 +19,8 @@ TEST(CommandLineTest, HeadlessRunWithSizeFramesAndScreenshot) {
 }
 
 TEST(CommandLineTest, BadSizesAreErrors) {
-    for (const char* size : {"300", "x500", "300x", "300x500x2", "-300x500", "300X500", "8x8", "9000x100", "ax b", ""}) {
+    for (const char* size :
+         {"300", "x500", "300x", "300x500x2", "-300x500", "300X500", "8x8", "9000x100", "ax b", ""}) {
         CommandLine c = CommandLine::Parse({"--size", size});
         EXPECT_FALSE(c.error.empty()) << size;
     }

@@ -21,7 +21,7 @@ std::shared_ptr<AudioClip> Tone(float seconds, const char* name = "tone") {
 
 // Runs each case with the mixer open (dummy driver) and with no sound device.
 class AudioSourceTest : public EngineFixture, public ::testing::WithParamInterface<bool> {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         if (GetParam()) {

@@ -4,7 +4,7 @@
 #include "support/EngineFixture.h"
 
 class BrowserTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Browser::launchEnabled = false;
@@ -13,9 +13,10 @@ protected:
 };
 
 TEST_F(BrowserTest, PlainHttpsAddressesPass) {
-    for (const char* url : {"https://play.example.com/store/apps/details?id=com.gloopgames.gloop",
-                            "https://example.com", "https://example.com/", "HTTPS://Example.COM/Privacy",
-                            "https://a-b.example.org:8443/path/to%20page?x=1&y=2#top", "https://localhost/x"}) {
+    for (const char* url :
+         {"https://play.example.com/store/apps/details?id=com.gloopgames.gloop", "https://example.com",
+          "https://example.com/", "HTTPS://Example.COM/Privacy",
+          "https://a-b.example.org:8443/path/to%20page?x=1&y=2#top", "https://localhost/x"}) {
         EXPECT_TRUE(Browser::IsSafeUrl(url)) << url;
     }
 }

@@ -11,14 +11,15 @@
 namespace fs = std::filesystem;
 
 class ImageWriterTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         dir = fs::temp_directory_path() / ("gloop-images-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         picture = std::make_shared<Texture>(32, 16);
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 32; ++x) picture->SetPixel(x, y, x < 16 ? Color{0.9f, 0.2f, 0.5f, 1} : Color{0.1f, 0.6f, 0.9f, 1});
+            for (int x = 0; x < 32; ++x)
+                picture->SetPixel(x, y, x < 16 ? Color{0.9f, 0.2f, 0.5f, 1} : Color{0.1f, 0.6f, 0.9f, 1});
     }
     void TearDown() override {
         fs::remove_all(dir);

@@ -5,7 +5,7 @@
 #include "support/EngineFixture.h"
 
 class VibrationTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Vibration::ResetCount();
@@ -24,7 +24,8 @@ TEST_F(VibrationTest, NudgeIsSmallDiesOutAndRestartsWithTheNextPulse) {
     Vibration::Vibrate();
     float most = 0;
     int frames = 0;
-    for (Vector2 o = Vibration::NextNudgeOffset(); o != Vector2{} && frames < 100; o = Vibration::NextNudgeOffset()) {
+    for (Vector2 o = Vibration::NextNudgeOffset(); o != Vector2{} && frames < 100;
+         o = Vibration::NextNudgeOffset()) {
         most = std::max(most, o.magnitude());
         ++frames;
     }

@@ -15,7 +15,7 @@
 namespace {
 
 class EventSystemTest : public InputFixture {
-protected:
+  protected:
     void SetUp() override {
         InputFixture::SetUp();
         canvas = UIFactory::CreateCanvas("Canvas");
@@ -125,7 +125,7 @@ TEST_F(EventSystemTest, AFailingListenerDoesNotStopTheOthers) {
 }
 
 class ColliderEventsTest : public InputFixture {
-protected:
+  protected:
     void SetUp() override {
         InputFixture::SetUp();
         MakeCamera();
@@ -144,33 +144,34 @@ protected:
 
 TEST_F(ColliderEventsTest, EnterStayAndLeaveArriveInOrderWithFrameCounts) {
     InputScript& s = Script();
-    s.Press(0, {200, 667});                                 // frame 1: outside
-    s.MoveAlong(0, {{200, 667}, {475, 667}}, 1);             // frame 2: inside
-    s.Wait(2);                                              // frames 3, 4: resting inside
-    s.Move(0, {475, 900});                                  // frame 5: outside again
-    s.Release(0);                                           // frame 6
+    s.Press(0, {200, 667});                       // frame 1: outside
+    s.MoveAlong(0, {{200, 667}, {475, 667}}, 1);  // frame 2: inside
+    s.Wait(2);                                    // frames 3, 4: resting inside
+    s.Move(0, {475, 900});                        // frame 5: outside again
+    s.Release(0);                                 // frame 6
     TestDriver::RunScript();
-    std::vector<std::string> expected = {"Ball:Enter@2", "Ball:Over@2", "Ball:Over@3", "Ball:Over@4", "Ball:Exit@5"};
+    std::vector<std::string> expected = {"Ball:Enter@2", "Ball:Over@2", "Ball:Over@3", "Ball:Over@4",
+                                         "Ball:Exit@5"};
     EXPECT_EQ(log, expected);
 }
 
 TEST_F(ColliderEventsTest, PressDragAndReleaseGoToTheColliderPressed) {
     InputScript& s = Script();
-    s.Press(0, {475, 667});                                  // frame 1
-    s.Move(0, {475, 700});                                   // frame 2: still on it
-    s.Move(0, {475, 900});                                   // frame 3: off it
-    s.Move(0, {475, 1100});                                  // frame 4
-    s.Release(0);                                            // frame 5
+    s.Press(0, {475, 667});  // frame 1
+    s.Move(0, {475, 700});   // frame 2: still on it
+    s.Move(0, {475, 900});   // frame 3: off it
+    s.Move(0, {475, 1100});  // frame 4
+    s.Release(0);            // frame 5
     TestDriver::RunScript();
-    std::vector<std::string> expected = {"Ball:Enter@1", "Ball:Over@1", "Ball:Down@1", "Ball:Over@2",
-                                         "Ball:Drag@2",  "Ball:Exit@3", "Ball:Drag@3", "Ball:Drag@4",
-                                         "Ball:Up@5"};
+    std::vector<std::string> expected = {"Ball:Enter@1", "Ball:Over@1", "Ball:Down@1",
+                                         "Ball:Over@2",  "Ball:Drag@2", "Ball:Exit@3",
+                                         "Ball:Drag@3",  "Ball:Drag@4", "Ball:Up@5"};
     EXPECT_EQ(log, expected);
 }
 
 TEST_F(ColliderEventsTest, ATapOnTheColliderEndsWithUpAsButtonAndExit) {
     TestDriver::Tap({475, 667});
-    std::vector<std::string> expected = {"Ball:Enter@1", "Ball:Over@1", "Ball:Down@1", "Ball:Over@2",
+    std::vector<std::string> expected = {"Ball:Enter@1", "Ball:Over@1",       "Ball:Down@1", "Ball:Over@2",
                                          "Ball:Up@2",    "Ball:UpAsButton@2", "Ball:Exit@2"};
     EXPECT_EQ(log, expected);
 }

@@ -15,7 +15,7 @@
 #include "support/EngineFixture.h"
 
 class InputFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         savedW_ = Screen::width;
@@ -46,13 +46,13 @@ protected:
     }
     InputScript& Script() { return InputSystem::Script(); }
 
-private:
+  private:
     int savedW_ = 750, savedH_ = 1334;
 };
 
 // Writes every pointer callback it gets as "what@frame" into a shared list.
 class PointerProbe : public Component {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     bool control = false;  // claim presses on UI elements, like a button does
 
@@ -70,7 +70,7 @@ public:
     void OnPointerUp(const PointerEventData&) override { Note("PointerUp"); }
     void OnPointerClick(const PointerEventData&) override { Note("PointerClick"); }
 
-private:
+  private:
     void Note(const char* what) {
         if (log) log->push_back(name() + ":" + what + "@" + std::to_string(Time::frameCount));
     }

@@ -101,7 +101,8 @@ TEST_F(PointerSourceTest, LosingFocusCancelsThePressWithoutAClick) {
     Engine::Frame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
-    InputSystem::HandlePointer(Finger(K::FingerUp, 5, 0.5f, 0.5f));  // the late lift is for a finger already gone
+    InputSystem::HandlePointer(
+        Finger(K::FingerUp, 5, 0.5f, 0.5f));  // the late lift is for a finger already gone
     Engine::RunFrames(2);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(Input::touchCount(), 0);
@@ -122,7 +123,7 @@ TEST_F(PointerSourceTest, AHoveringMouseEntersCollidersWithoutPressing) {
     Engine::Frame();
     InputSystem::HandlePointer(Plain(K::PointerLeft));
     Engine::Frame();
-    std::vector<std::string> expected = {"Ball:Enter@1", "Ball:Over@1", "Ball:Over@2", "Ball:Down@2",
+    std::vector<std::string> expected = {"Ball:Enter@1", "Ball:Over@1", "Ball:Over@2",       "Ball:Down@2",
                                          "Ball:Over@3",  "Ball:Up@3",   "Ball:UpAsButton@3", "Ball:Exit@4"};
     EXPECT_EQ(log, expected);
 }

@@ -12,7 +12,7 @@ namespace {
 using P = TouchPhase;
 
 class TouchModelTest : public InputFixture {
-protected:
+  protected:
     // The phase of `finger` in the current frame, or nothing when it is not among the touches.
     static std::optional<TouchPhase> PhaseOf(int finger) {
         for (int i = 0; i < Input::touchCount(); ++i)
@@ -24,15 +24,15 @@ protected:
 TEST_F(TouchModelTest, TwoFingersKeepIndependentPhasesAcrossFrames) {
     InputScript& s = Script();
     long long f0 = s.cursor();
-    s.Press(0, {100, 100});                       // frame 0
-    s.Move(0, {110, 100});                        // frame 1
-    s.Wait(1);                                    // frame 2: finger 0 still
-    s.Release(0);                                 // frame 3
+    s.Press(0, {100, 100});  // frame 0
+    s.Move(0, {110, 100});   // frame 1
+    s.Wait(1);               // frame 2: finger 0 still
+    s.Release(0);            // frame 3
     s.SetCursor(f0 + 1);
-    s.Press(1, {500, 900});                       // frame 1
-    s.Wait(1);                                    // frame 2
-    s.Move(1, {500, 880});                        // frame 3
-    s.Release(1);                                 // frame 4
+    s.Press(1, {500, 900});  // frame 1
+    s.Wait(1);               // frame 2
+    s.Move(1, {500, 880});   // frame 3
+    s.Release(1);            // frame 4
 
     struct Expect {
         std::optional<P> finger0, finger1;
@@ -40,10 +40,8 @@ TEST_F(TouchModelTest, TwoFingersKeepIndependentPhasesAcrossFrames) {
         bool down, held, up;
     };
     const Expect table[] = {
-        {P::Began, std::nullopt, 1, true, true, false},
-        {P::Moved, P::Began, 2, false, true, false},
-        {P::Stationary, P::Stationary, 2, false, true, false},
-        {P::Ended, P::Moved, 2, false, false, true},
+        {P::Began, std::nullopt, 1, true, true, false},        {P::Moved, P::Began, 2, false, true, false},
+        {P::Stationary, P::Stationary, 2, false, true, false}, {P::Ended, P::Moved, 2, false, false, true},
         {std::nullopt, P::Ended, 1, false, false, false},  // finger 1 was never the primary pointer
         {std::nullopt, std::nullopt, 0, false, false, false},
     };

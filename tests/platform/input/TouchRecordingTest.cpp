@@ -17,7 +17,8 @@ struct FrameTouches {
     std::vector<Touch> touches;
     bool down, held, up;
     bool operator==(const FrameTouches& o) const {
-        if (touches.size() != o.touches.size() || down != o.down || held != o.held || up != o.up) return false;
+        if (touches.size() != o.touches.size() || down != o.down || held != o.held || up != o.up)
+            return false;
         for (size_t i = 0; i < touches.size(); ++i) {
             const Touch &a = touches[i], &b = o.touches[i];
             if (a.fingerId != b.fingerId || a.phase != b.phase || a.position != b.position ||
@@ -31,12 +32,13 @@ struct FrameTouches {
 std::ostream& operator<<(std::ostream& out, const FrameTouches& f) {
     out << "{down " << f.down << " held " << f.held << " up " << f.up;
     for (auto& t : f.touches)
-        out << " [" << t.fingerId << " " << TouchPhaseName(t.phase) << " " << t.position.x << "," << t.position.y << "]";
+        out << " [" << t.fingerId << " " << TouchPhaseName(t.phase) << " " << t.position.x << ","
+            << t.position.y << "]";
     return out << "}";
 }
 
 class TouchRecordingTest : public InputFixture {
-protected:
+  protected:
     void SetUp() override {
         InputFixture::SetUp();
         dir_ = fs::temp_directory_path() / ("gloop-touch-" + std::to_string(::getpid()) + "-" +
@@ -51,7 +53,8 @@ protected:
         std::vector<FrameTouches> out;
         for (int i = 0; i < frames; ++i) {
             Engine::Frame();
-            FrameTouches f{{}, Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
+            FrameTouches f{
+                {}, Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
             for (int k = 0; k < Input::touchCount(); ++k) f.touches.push_back(Input::GetTouch(k));
             out.push_back(f);
         }
@@ -109,18 +112,19 @@ TEST_F(TouchRecordingTest, MalformedLinesAreReportedWithTheirNumberAndSkipped) {
     const std::string text =
         "# a comment\n"
         "0 0 began 375 667\n"
-        "1 0 wiggled 375 667\n"    // 3: unknown phase
-        "2 0 moved 380\n"          // 4: a field missing
-        "x 0 moved 380 600\n"      // 5: not a frame number
-        "3 0 moved nan 600\n"      // 6: not a position
+        "1 0 wiggled 375 667\n"  // 3: unknown phase
+        "2 0 moved 380\n"        // 4: a field missing
+        "x 0 moved 380 600\n"    // 5: not a frame number
+        "3 0 moved nan 600\n"    // 6: not a position
         "\n"
         "4 0 moved 400 600\n"
-        "2 0 moved 390 600\n"      // 9: earlier than the line above
-        "5 -1 moved 1 1\n"         // 10: no such finger
-        "end many\n"               // 11: not a count
+        "2 0 moved 390 600\n"  // 9: earlier than the line above
+        "5 -1 moved 1 1\n"     // 10: no such finger
+        "end many\n"           // 11: not a count
         "6 0 ended 400 600\n";
     InputSystem::StartReplayText(text, "bad.txt");
-    for (int line : {3, 4, 5, 6, 9, 10, 11}) EXPECT_EQ(LoggedCount("bad.txt:" + std::to_string(line) + ":"), 1) << line;
+    for (int line : {3, 4, 5, 6, 9, 10, 11})
+        EXPECT_EQ(LoggedCount("bad.txt:" + std::to_string(line) + ":"), 1) << line;
     EXPECT_EQ(LoggedCount("bad.txt:"), 7);
 
     std::vector<FrameTouches> frames = RunAndCapture(7);

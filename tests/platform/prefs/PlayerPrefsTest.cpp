@@ -485,7 +485,8 @@ TEST_F(PlayerPrefsTest, KilledWriterNeverLosesAFlushedValue) {
         // during the first write.
         int firstFlushed = -1;
         if (round % 2 == 1) {
-            ASSERT_EQ(read(pipeFds[0], &firstFlushed, sizeof firstFlushed), static_cast<ssize_t>(sizeof firstFlushed));
+            ASSERT_EQ(read(pipeFds[0], &firstFlushed, sizeof firstFlushed),
+                      static_cast<ssize_t>(sizeof firstFlushed));
         }
         usleep(static_cast<useconds_t>(sleepMicros(rng)));
         kill(child, SIGKILL);

@@ -11,7 +11,8 @@ TEST_F(CameraTest, OrthographicCameraMapsItsViewOntoTheScreen) {
     struct Case {
         Vector3 world;
         Vector2 screen;
-    } cases[] = {{{1, 1, 0}, {100, 200}}, {{0, 0, 0}, {50, 150}}, {{3, 5, 0}, {200, 400}}, {{-1, -3, 7}, {0, 0}}};
+    } cases[] = {
+        {{1, 1, 0}, {100, 200}}, {{0, 0, 0}, {50, 150}}, {{3, 5, 0}, {200, 400}}, {{-1, -3, 7}, {0, 0}}};
     for (auto& c : cases) {
         Vector3 s = cam->WorldToScreenPoint(c.world);
         EXPECT_NEAR(s.x, c.screen.x, 1e-3f);

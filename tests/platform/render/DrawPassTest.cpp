@@ -6,8 +6,8 @@
 #include "platform/device/ScreenCapture.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
@@ -38,7 +38,7 @@ MeshRenderer* AddQuadMesh(const char* name, Vector3 at, float h, std::shared_ptr
 }
 
 class ThrowingRenderer : public Renderer {
-public:
+  public:
     void Render(const Camera&) override { throw std::runtime_error("broken renderer"); }
 };
 }  // namespace
@@ -47,7 +47,7 @@ class DrawPassTest : public RenderFixture {};
 
 TEST_F(DrawPassTest, FrameShowsBackgroundWorldAndOverlayAtTheirPlaces) {
     AddCamera(4.f, {0.2f, 0.4f, 0.6f, 1});
-    AddSquare("Sprite", kRed, {-1, 2, 0});                 // screen centre (50, 100)
+    AddSquare("Sprite", kRed, {-1, 2, 0});                // screen centre (50, 100)
     AddQuadMesh("Mesh", {1, -2, 0}, 0.5f, Solid(kBlue));  // screen centre (150, 300)
     int id = RenderSystem::AddOverlay(0, [] { Graphics::DrawQuad(nullptr, {40, 90, 10, 10}, kGreen); });
     auto frame = DrawOneFrame();
@@ -79,7 +79,8 @@ TEST_F(DrawPassTest, InactiveDisabledAndCulledRenderersAreNotDrawn) {
     AddSquare("Disabled", kGreen, {1, 2, 0})->SetEnabled(false);
     AddSquare("OtherLayer", kBlue, {0, -2, 0})->gameObject->layer = 3;
     auto frame = DrawOneFrame();
-    for (auto [x, y] : {std::pair{50, 100}, {150, 100}, {100, 300}}) EXPECT_COLOR_NEAR(At(frame, x, y), Color::black());
+    for (auto [x, y] : {std::pair{50, 100}, {150, 100}, {100, 300}})
+        EXPECT_COLOR_NEAR(At(frame, x, y), Color::black());
 }
 
 TEST_F(DrawPassTest, OverlaysDrawByOrderAfterTheWorld) {
@@ -114,7 +115,7 @@ TEST_F(DrawPassTest, WithoutACameraOnlyOverlaysDraw) {
 
 namespace {
 class Capturer : public Component {
-public:
+  public:
     std::shared_ptr<Texture> captured;
     void Start() override { StartCoroutine(Run()); }
     Coroutine Run() {

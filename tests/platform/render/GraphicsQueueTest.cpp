@@ -11,13 +11,14 @@ const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
 }
 
 class GraphicsQueueTest : public RenderFixture {
-protected:
+  protected:
     void SetUp() override {
         RenderFixture::SetUp();
         AddCamera(4.f, Color::black());
     }
     // Draws through a single overlay and returns the frame.
-    template <class F> std::shared_ptr<Texture> DrawWith(F draw) {
+    template <class F>
+    std::shared_ptr<Texture> DrawWith(F draw) {
         int id = RenderSystem::AddOverlay(0, draw);
         auto frame = DrawOneFrame();
         RenderSystem::RemoveOverlay(id);
@@ -33,7 +34,8 @@ TEST_F(GraphicsQueueTest, QuadsSharingATextureGoOutAsOneCall) {
     EXPECT_EQ(Graphics::FrameStats().drawCalls, 1);
     EXPECT_EQ(Graphics::FrameStats().triangles, 200);
     DrawWith([&] {
-        for (int i = 0; i < 10; ++i) Graphics::DrawQuad((i % 2 ? a : b).get(), {float(i), 0, 4, 4}, Color::white());
+        for (int i = 0; i < 10; ++i)
+            Graphics::DrawQuad((i % 2 ? a : b).get(), {float(i), 0, 4, 4}, Color::white());
     });
     EXPECT_EQ(Graphics::FrameStats().drawCalls, 10);  // alternating pictures keep their order
 }

@@ -2,8 +2,8 @@
 
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1};
@@ -23,7 +23,7 @@ MeshRenderer* AddScreenQuad(std::shared_ptr<Texture> tex, Color vertexColor = kW
 }  // namespace
 
 class MaterialDrawTest : public RenderFixture {
-protected:
+  protected:
     void SetUp() override {
         RenderFixture::SetUp();
         AddCamera(4.f, kBlack);
@@ -43,8 +43,20 @@ TEST_F(MaterialDrawTest, TextureTimesVertexColourTimesMaterialColourTimesTint) {
         {"vertex colour", kWhite, {1, 0.5f, 0, 1}, kWhite, kWhite, false, {1, 0.5f, 0, 1}},
         {"material colour", {1, 1, 0.5f, 1}, kWhite, {0.5f, 1, 1, 1}, kWhite, false, {0.5f, 1, 0.5f, 1}},
         {"tint", kWhite, kWhite, kWhite, {0.2f, 0.4f, 1, 1}, true, {0.2f, 0.4f, 1, 1}},
-        {"all four", {1, 0.5f, 1, 1}, {0.5f, 1, 1, 1}, {1, 1, 0.5f, 1}, {1, 1, 0.5f, 1}, true, {0.5f, 0.5f, 0.25f, 1}},
-        {"half transparent vertex over black", kWhite, {1, 1, 1, 0.5f}, kWhite, kWhite, false, {0.5f, 0.5f, 0.5f, 1}},
+        {"all four",
+         {1, 0.5f, 1, 1},
+         {0.5f, 1, 1, 1},
+         {1, 1, 0.5f, 1},
+         {1, 1, 0.5f, 1},
+         true,
+         {0.5f, 0.5f, 0.25f, 1}},
+        {"half transparent vertex over black",
+         kWhite,
+         {1, 1, 1, 0.5f},
+         kWhite,
+         kWhite,
+         false,
+         {0.5f, 0.5f, 0.5f, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -28,7 +28,7 @@ inline std::shared_ptr<Texture> TopBottom(Color top, Color bottom, int side = 16
 }
 
 class RenderFixture : public EngineFixture {
-protected:
+  protected:
     static constexpr int kWidth = 200, kHeight = 400;
 
     void SetUp() override {
@@ -71,10 +71,10 @@ protected:
 };
 
 // Colours equal within about two steps of 255 per channel.
-#define EXPECT_COLOR_NEAR(actual, expected)                                              \
-    do {                                                                                 \
-        Color a_ = (actual), e_ = (expected);                                            \
-        EXPECT_NEAR(a_.r, e_.r, 0.02f) << "red";                                         \
-        EXPECT_NEAR(a_.g, e_.g, 0.02f) << "green";                                       \
-        EXPECT_NEAR(a_.b, e_.b, 0.02f) << "blue";                                        \
+#define EXPECT_COLOR_NEAR(actual, expected)        \
+    do {                                           \
+        Color a_ = (actual), e_ = (expected);      \
+        EXPECT_NEAR(a_.r, e_.r, 0.02f) << "red";   \
+        EXPECT_NEAR(a_.g, e_.g, 0.02f) << "green"; \
+        EXPECT_NEAR(a_.b, e_.b, 0.02f) << "blue";  \
     } while (0)

@@ -1,10 +1,10 @@
 // Text layout (measure, wrap, align) and text drawn into the frame.
 
-#include "platform/render/TextRenderer.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/render/TextRenderer.h"
 
 class TextRendererTest : public RenderFixture {
-protected:
+  protected:
     void SetUp() override {
         RenderFixture::SetUp();
         ASSERT_NE(Font::Default(), nullptr) << "the game's font must be found";
@@ -85,7 +85,8 @@ TEST_F(TextRendererTest, DrawnTextColoursPixelsInsideItsBoxOnly) {
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             Color c = frame->GetPixel(x, y);
-            if (c.r > 0.5f && c.g > 0.5f && c.b < 0.3f) (box.Contains({float(x), float(y)}) ? inside : outside)++;
+            if (c.r > 0.5f && c.g > 0.5f && c.b < 0.3f)
+                (box.Contains({float(x), float(y)}) ? inside : outside)++;
         }
     EXPECT_GT(inside, 150);
     EXPECT_EQ(outside, 0);
@@ -93,7 +94,9 @@ TEST_F(TextRendererTest, DrawnTextColoursPixelsInsideItsBoxOnly) {
 }
 
 TEST_F(TextRendererTest, BrokenUtf8AndUnknownLettersDrawAsPlaceholders) {
-    std::u32string decoded = TextRenderer::Decode("a\xC3\xA9\xFF" "b\xE2\x80\xA6");
+    std::u32string decoded = TextRenderer::Decode(
+        "a\xC3\xA9\xFF"
+        "b\xE2\x80\xA6");
     EXPECT_EQ(decoded, (std::u32string{U'a', U'\u00E9', 0xFFFD, U'b', U'\u2026'}));
     EXPECT_EQ(TextRenderer::Decode("\xE2\x80"), (std::u32string{0xFFFD, 0xFFFD}));  // cut short
     Vector2 unknown = TextRenderer::Measure("\xE4\xB8\xAD", 30), question = TextRenderer::Measure("?", 30);

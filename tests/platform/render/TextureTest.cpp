@@ -1,9 +1,10 @@
 // Loading pictures: bundled ones through stb_image, outside ones through SDL2_image behind caps.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/core/Assets.h"
 #include "platform/device/ImageWriter.h"
@@ -14,7 +15,7 @@
 namespace fs = std::filesystem;
 
 class TextureTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         dir = fs::temp_directory_path() / ("gloop-texture-" + std::to_string(::getpid()));
@@ -28,7 +29,8 @@ protected:
     fs::path WritePng(const std::string& name, int w, int h) {
         Texture t(w, h);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) t.SetPixel(x, y, {x < w / 2 ? 1.f : 0.f, x < w / 2 ? 0.f : 1.f, 0, y == h - 1 ? 0.5f : 1.f});
+            for (int x = 0; x < w; ++x)
+                t.SetPixel(x, y, {x < w / 2 ? 1.f : 0.f, x < w / 2 ? 0.f : 1.f, 0, y == h - 1 ? 0.5f : 1.f});
         fs::path p = dir / name;
         EXPECT_TRUE(ImageWriter::WritePng(t, p));
         return p;
@@ -64,7 +66,9 @@ TEST_F(TextureTest, BrokenOrMissingPicturesGiveNullAndALogLine) {
     struct Case {
         const char* what;
         std::string bytes;
-    } cases[] = {{"empty", ""}, {"text", "hello, not a picture"}, {"cut short", png.substr(0, 40)},
+    } cases[] = {{"empty", ""},
+                 {"text", "hello, not a picture"},
+                 {"cut short", png.substr(0, 40)},
                  {"bitmap", "BM" + std::string(60, '\0')}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);

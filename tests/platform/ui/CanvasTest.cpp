@@ -42,7 +42,9 @@ TEST_F(CanvasTest, TheTopMostElementTakesTheTap) {
     Canvas* low = UIFactory::CreateCanvas("Low", 0);
     Canvas* high = UIFactory::CreateCanvas("High", 5);
     int lowClicks = 0, highClicks = 0, siblingClicks = 0;
-    UIFactory::CreateButton("Under", low->transform, {}, {300, 300})->onClick.AddListener([&] { ++lowClicks; });
+    UIFactory::CreateButton("Under", low->transform, {}, {300, 300})->onClick.AddListener([&] {
+        ++lowClicks;
+    });
     Button* a = UIFactory::CreateButton("First", high->transform, {}, {200, 200});
     Button* b = UIFactory::CreateButton("Second", high->transform, {}, {100, 100});  // later sibling: on top
     a->onClick.AddListener([&] { ++highClicks; });

@@ -16,12 +16,14 @@ namespace {
 float FanArea(const std::vector<Vector2>& p) {
     float a = 0;
     for (size_t i = 1; i + 1 < p.size(); ++i)
-        a += std::fabs((p[i].x - p[0].x) * (p[i + 1].y - p[0].y) - (p[i + 1].x - p[0].x) * (p[i].y - p[0].y)) / 2;
+        a +=
+            std::fabs((p[i].x - p[0].x) * (p[i + 1].y - p[0].y) - (p[i + 1].x - p[0].x) * (p[i].y - p[0].y)) /
+            2;
     return a;
 }
 
 class ImageTest : public InputFixture {
-protected:
+  protected:
     void SetUp() override {
         InputFixture::SetUp();
         Canvas* canvas = UIFactory::CreateCanvas("Canvas");
@@ -39,7 +41,10 @@ protected:
 TEST_F(ImageTest, FillAmountIsClampedOnEveryWrite) {
     struct Case {
         float write, read;
-    } cases[] = {{0.3f, 0.3f}, {1.5f, 1.f}, {-0.2f, 0.f}, {std::numeric_limits<float>::quiet_NaN(), 0.f},
+    } cases[] = {{0.3f, 0.3f},
+                 {1.5f, 1.f},
+                 {-0.2f, 0.f},
+                 {std::numeric_limits<float>::quiet_NaN(), 0.f},
                  {std::numeric_limits<float>::infinity(), 1.f}};
     for (auto c : cases) {
         image->fillAmount = c.write;
@@ -68,7 +73,8 @@ TEST_F(ImageTest, BarFillsGrowFromTheirOrigin) {
         auto pts = Shape();
         ASSERT_EQ(pts.size(), 4u);
         float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-        for (auto p : pts) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        for (auto p : pts)
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         EXPECT_FLOAT_EQ(x0, c.xMin);
         EXPECT_FLOAT_EQ(x1, c.xMax);
         EXPECT_FLOAT_EQ(y0, c.yMin);
@@ -78,7 +84,8 @@ TEST_F(ImageTest, BarFillsGrowFromTheirOrigin) {
 
 TEST_F(ImageTest, RadialFillCoversItsShareOfTheRectangle) {
     image->fillMethod = Image::FillMethod::Radial360;
-    image->GetComponent<RectTransform>()->sizeDelta = {100, 100};  // a square: area grows with the angle at every eighth
+    image->GetComponent<RectTransform>()->sizeDelta = {
+        100, 100};  // a square: area grows with the angle at every eighth
     for (int origin = 0; origin < 4; ++origin)
         for (bool clockwise : {true, false})
             for (float amount : {0.125f, 0.25f, 0.5f, 0.625f, 0.875f}) {

@@ -11,7 +11,7 @@
 namespace {
 
 class LayoutTest : public InputFixture {
-protected:
+  protected:
     // Screen rectangle (bottom-left origin) of an element after a layout pass.
     static Rect ScreenRect(const RectTransform* rt) {
         UISystem::LayoutAll();
@@ -21,7 +21,8 @@ protected:
         Vector2 a = canvas->WorldToScreen(c[0]), b = canvas->WorldToScreen(c[2]);
         return {a.x, a.y, b.x - a.x, b.y - a.y};
     }
-    static RectTransform* Element(Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
+    static RectTransform* Element(Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 pos,
+                                  Vector2 size) {
         RectTransform* rt = UIFactory::CreateElement("E", parent)->GetComponent<RectTransform>();
         rt->anchorMin = rt->anchorMax = anchor;
         rt->pivot = pivot;
@@ -53,7 +54,10 @@ TEST_F(LayoutTest, TheReferenceAreaAlwaysFitsAndTheCanvasGrowsAlongTheLongerSide
     struct Case {
         int w, h;
         Vector2 size;
-    } cases[] = {{750, 1334, {750, 1334}}, {750, 1624, {750, 1624}}, {1536, 2048, {1000.5f, 1334}}, {375, 667, {750, 1334}}};
+    } cases[] = {{750, 1334, {750, 1334}},
+                 {750, 1624, {750, 1624}},
+                 {1536, 2048, {1000.5f, 1334}},
+                 {375, 667, {750, 1334}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         SetScreen(c.w, c.h);
@@ -75,7 +79,8 @@ TEST_F(LayoutTest, MatchWidthOrHeightBlendsTheTwoRatios) {
 TEST_F(LayoutTest, StretchedElementsFollowTheCanvasWithTheirMargins) {
     SetScreen(750, 1624);
     Canvas* canvas = UIFactory::CreateCanvas("Canvas");
-    RectTransform* panel = UIFactory::CreateElement("Panel", canvas->transform)->GetComponent<RectTransform>();
+    RectTransform* panel =
+        UIFactory::CreateElement("Panel", canvas->transform)->GetComponent<RectTransform>();
     panel->anchorMin = {0, 0};
     panel->anchorMax = {1, 1};
     panel->SetOffsets({10, 100}, {-10, -50});

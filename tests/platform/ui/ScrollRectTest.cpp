@@ -13,7 +13,7 @@ namespace {
 
 // A full-width pager of six 750 x 400 pages in a 750 x 400 scroll view at the screen centre.
 class ScrollRectTest : public InputFixture {
-protected:
+  protected:
     void Build() {
         canvas = UIFactory::CreateCanvas("Canvas");
         scroll = UIFactory::CreateScrollView("Pager", canvas->transform, {0, 0}, {750, 400});
@@ -24,7 +24,8 @@ protected:
         grid->constraintCount = 1;
         grid->fitToContent = true;
         for (int p = 0; p < 6; ++p) {
-            Button* b = UIFactory::CreateButton("Page" + std::to_string(p), content->transform, {}, {750, 400});
+            Button* b =
+                UIFactory::CreateButton("Page" + std::to_string(p), content->transform, {}, {750, 400});
             b->onClick.AddListener([this, p] { clicked.push_back(p); });
             pages.push_back(b->GetComponent<RectTransform>());
         }

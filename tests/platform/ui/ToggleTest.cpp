@@ -9,15 +9,17 @@
 namespace {
 
 class ToggleTest : public InputFixture {
-protected:
+  protected:
     void SetUp() override {
         InputFixture::SetUp();
         canvas = UIFactory::CreateCanvas("Canvas");
         group = canvas->gameObject->AddComponent<ToggleGroup>();
         for (int i = 0; i < 3; ++i) {
-            Toggle* t = UIFactory::CreateToggle("Dot" + std::to_string(i), canvas->transform, {-200.f + 200 * i, 0}, {80, 80});
+            Toggle* t = UIFactory::CreateToggle("Dot" + std::to_string(i), canvas->transform,
+                                                {-200.f + 200 * i, 0}, {80, 80});
             t->SetGroup(group);
-            t->onValueChanged.AddListener([this, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+            t->onValueChanged.AddListener(
+                [this, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
             toggles.push_back(t);
         }
         TestDriver::RunFrames(1);  // the group's start switches the first one on
