@@ -1,0 +1,7 @@
+#include "making/SlimeMakingGamePlay.h"
+
+void SlimeMakingGamePlay::Awake() {
+    instance = this;
+}
+
+void SlimeMakingGamePlay::Start() {}
