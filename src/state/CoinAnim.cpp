@@ -1,6 +1,7 @@
 #include "state/CoinAnim.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -10,11 +11,28 @@
 #include "platform/ui/Text.h"
 #include "state/PrefKeys.h"
 
+namespace {
+
+int Saturated(long long value) {
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Moves the stored balance by `delta`; the end-of-frame flush makes it durable.
+void StoreDelta(long long delta) {
+    PlayerPrefs::SetInt(PrefKeys::Coins, Saturated(PlayerPrefs::GetInt(PrefKeys::Coins, 0) + delta));
+}
+
+}  // namespace
+
 void CoinAnim::SetCoins(int value) {
-    _c = value;
-    if (Coins_Text) Coins_Text->text = std::to_string(value);
-    // Durable within the frame: the store flushes itself, so no landed coin is lost to a crash.
-    PlayerPrefs::SetInt(PrefKeys::Coins, value);
+    ShowCoins(value);
+    PlayerPrefs::SetInt(PrefKeys::Coins, Saturated(value + owed_));
+}
+
+void CoinAnim::ShowCoins(long long value) {
+    _c = Saturated(value);
+    if (Coins_Text) Coins_Text->text = std::to_string(_c);
 }
 
 void CoinAnim::Awake() {
@@ -36,19 +54,32 @@ void CoinAnim::Start() {
 }
 
 void CoinAnim::AddCoin(int amount, Vector2 CollectPosition) {
+    if (amount <= 0) return;
     TargetPosition = Target->transform->position();
+    // The whole payment is the player's from here on, whatever happens to the flying coins.
+    owed_ += amount;
+    StoreDelta(amount);
     StartCoroutine(Pay(amount, CollectPosition));
 }
 
 Coroutine CoinAnim::Pay(int amount, Vector2 collectPosition) {
     co_await WaitForSeconds(Animation_Delay);
-    for (int i = 0; i < amount; ++i) Launch(collectPosition);
+    while (amount > 0) {
+        while (amount > 0 && Launch(collectPosition)) --amount;
+        if (amount == 0) break;
+        if (inFlight_ == 0) {
+            // No coin object left to fly and none coming back: show the rest at once.
+            owed_ -= amount;
+            ShowCoins(static_cast<long long>(_c) + amount);
+            break;
+        }
+        co_await NextFrame();  // the rest launch as coins of earlier payments land
+    }
 }
 
-void CoinAnim::Launch(Vector2 collectPosition) {
-    // Coins beyond the idle ones are skipped: they are never launched and never credited.
+bool CoinAnim::Launch(Vector2 collectPosition) {
     while (!coins_Queue.empty() && !coins_Queue.front()) coins_Queue.pop_front();
-    if (coins_Queue.empty()) return;
+    if (coins_Queue.empty()) return false;
     Ref<GameObject> coin = coins_Queue.front();
     coins_Queue.pop_front();
     coin->SetActive(true);
@@ -64,6 +95,7 @@ void CoinAnim::Launch(Vector2 collectPosition) {
                                {"easetype", EaseType},
                                {"islocal", false},
                                {"oncomplete", std::function<void()>([this, coin] { Land(coin); })}});
+    return true;
 }
 
 void CoinAnim::Land(const Ref<GameObject>& coin) {
@@ -71,7 +103,9 @@ void CoinAnim::Land(const Ref<GameObject>& coin) {
     coin->SetActive(false);
     coins_Queue.push_back(coin);
     PlayCoinSound();
-    SetCoins(Coins() + 1);
+    // Already stored when the payment was made: only the counter moves.
+    --owed_;
+    ShowCoins(static_cast<long long>(_c) + 1);
 }
 
 void CoinAnim::PlayCoinSound() {
@@ -87,6 +121,7 @@ Coroutine CoinAnim::Remove(int amount) {
     for (int i = 0; i < amount; ++i) {
         co_await WaitForSeconds(0.001f);  // in practice one frame
         PlayCoinSound();
-        SetCoins(Coins() - 1);
+        ShowCoins(static_cast<long long>(_c) - 1);
+        StoreDelta(-1);
     }
 }

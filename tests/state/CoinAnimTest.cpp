@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,8 +101,9 @@ TEST_F(CoinAnimTest, APaymentOfAHundredCountsUpCoinByCoinWithOneSoundEach) {
     for (int i = 0; i < 200; ++i) {
         Engine::Frame();
         balances.push_back(wallet->Coins());
-        // The stored balance and the counter follow every landing.
-        ASSERT_EQ(PlayerPrefs::GetInt("Coins"), wallet->Coins());
+        // The store holds the whole payment from the start; the counter follows every landing.
+        ASSERT_EQ(PlayerPrefs::GetInt("Coins"), 350);
+        ASSERT_EQ(wallet->Coins() + wallet->CoinsOwed(), 350);
         ASSERT_EQ(Shown(), std::to_string(wallet->Coins()));
         ASSERT_EQ(wallet->Coins() - 250, wallet->CoinSoundCount());
     }
@@ -115,18 +117,21 @@ TEST_F(CoinAnimTest, APaymentOfAHundredCountsUpCoinByCoinWithOneSoundEach) {
     EXPECT_LT(balances[80], 350);
 }
 
-TEST_F(CoinAnimTest, APaymentCreditsOnlyTheCoinsThatWereIdleAtItsLaunch) {
+TEST_F(CoinAnimTest, APaymentThatFindsThePoolBusyLaunchesTheRestAsCoinsComeBack) {
     OpenShop();
     wallet->AddCoin(70, Vector2{});
     Engine::RunFrames(20);  // launched, still flying
     ASSERT_EQ(wallet->CoinsInFlight(), 70);
     ASSERT_EQ(IdleCoins(), 30);
     wallet->AddCoin(100, Vector2{});
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 170);  // both payments stored before a coin lands
     Engine::RunFrames(20);
-    EXPECT_EQ(wallet->CoinsInFlight(), 100);  // the second payment found only 30 idle coins
+    EXPECT_EQ(wallet->CoinsInFlight(), 100);  // the whole pool is in the air, 70 coins wait
     RunUntilLanded();
-    EXPECT_EQ(wallet->Coins(), 100);  // 70 + 30, not 170
-    EXPECT_EQ(wallet->CoinSoundCount(), 100);
+    EXPECT_EQ(wallet->Coins(), 170);
+    EXPECT_EQ(wallet->CoinSoundCount(), 170);  // every coin flew and landed with its sound
+    EXPECT_EQ(wallet->CoinsOwed(), 0);
+    EXPECT_EQ(IdleCoins(), 100);
 }
 
 TEST_F(CoinAnimTest, APoolSetSmallerThanAPaymentStillCreditsItInFull) {
@@ -142,38 +147,56 @@ TEST_F(CoinAnimTest, APoolSetSmallerThanAPaymentStillCreditsItInFull) {
     EXPECT_EQ(wallet->Coins(), 100);
 }
 
-TEST_F(CoinAnimTest, LeavingTheSceneMidFlightKeepsOnlyTheLandedCoins) {
-    OpenShop();
-    wallet->AddCoin(100, Vector2{});
-    int landed = 0;
-    for (int i = 0; i < 200 && landed < 30; ++i) {
-        Engine::Frame();
-        landed = wallet->Coins();
+// When the player leaves or the game dies after a payment started: before its coins launch, with
+// none landed yet, or with some landed.
+struct PaymentCut {
+    const char* name;
+    int framesAfterPayment;  // frames run after the paying frame, before the cut
+    bool throughTheBar;      // paid by the classic bar instead of the wallet itself
+};
+void PrintTo(const PaymentCut& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CoinPaymentCutTest : public CoinAnimTest, public ::testing::WithParamInterface<PaymentCut> {
+  protected:
+    // Pays 100 on top of a balance of 40 in a frame of its own, as payers do, then runs on.
+    void PayAndRun() {
+        PlayerPrefs::SetInt("Coins", 40);
+        OpenShop();
+        if (GetParam().throughTheBar)
+            bar->Coin();
+        else
+            wallet->AddCoin(100, Vector2{});
+        Engine::RunFrames(1 + GetParam().framesAfterPayment);
     }
-    ASSERT_GT(landed, 0);
-    ASSERT_LT(landed, 100);
+};
+
+TEST_P(CoinPaymentCutTest, LeavingTheSceneKeepsTheWholePayment) {
+    PayAndRun();
+    ASSERT_LT(wallet->Coins(), 140);  // coins still owed when the scene goes
     Load("Elsewhere");
     Engine::RunFrames(200);
     EXPECT_FALSE(CoinAnim::Instance);
-    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), landed);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 140);
+    Load("Shop");
+    EXPECT_EQ(Shown(), "140");
 }
 
-TEST_F(CoinAnimTest, AKilledGameKeepsTheBalanceOfTheCoinsLandedBeforeTheKill) {
+TEST_P(CoinPaymentCutTest, AKilledGameKeepsTheWholePaymentOnDisk) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        OpenShop();
-        wallet->AddCoin(100, Vector2{});
-        while (wallet->Coins() < 40) Engine::Frame();
-        const int balance = wallet->Coins();  // the frame has ended: this is what the game showed
-        (void)!::write(fds[1], &balance, sizeof balance);
+        PayAndRun();
+        const int shown = wallet->Coins();  // the frame has ended: this is what the game showed
+        (void)!::write(fds[1], &shown, sizeof shown);
         ::kill(::getpid(), SIGKILL);
     }
     ::close(fds[1]);
-    int balance = -1;
-    ASSERT_EQ(::read(fds[0], &balance, sizeof balance), static_cast<ssize_t>(sizeof balance));
+    int shown = -1;
+    ASSERT_EQ(::read(fds[0], &shown, sizeof shown), static_cast<ssize_t>(sizeof shown));
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -181,12 +204,72 @@ TEST_F(CoinAnimTest, AKilledGameKeepsTheBalanceOfTheCoinsLandedBeforeTheKill) {
 
     PlayerPrefs::Close();  // a new run of the game reads the store from disk
     PlayerPrefs::Open(store);
-    EXPECT_GE(balance, 40);
-    EXPECT_LT(balance, 100);
-    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), balance);
+    EXPECT_LT(shown, 140);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 140);
     OpenShop();
-    EXPECT_EQ(Shown(), std::to_string(balance));
+    EXPECT_EQ(Shown(), "140");
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, CoinPaymentCutTest,
+                         ::testing::Values(PaymentCut{"BeforeLaunch", 0, false},
+                                           PaymentCut{"InFlight", 30, false},
+                                           PaymentCut{"SomeLanded", 75, false},
+                                           PaymentCut{"BarPaymentSomeLanded", 75, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CoinAnimTest, APaymentWritesTheStoreOnce) {
+    PlayerPrefs::SetInt("Coins", 5);
+    OpenShop();
+    const std::size_t before = PlayerPrefs::FlushCount();
+    wallet->AddCoin(100, Vector2{});
+    RunUntilLanded();
+    ASSERT_EQ(wallet->Coins(), 105);
+    EXPECT_EQ(PlayerPrefs::FlushCount() - before, 1u);
+}
+
+// Balances near the ends of int stop there instead of wrapping round.
+struct SaturationCase {
+    const char* name;
+    int start;
+    int paid;        // paid through AddCoin
+    int subtracted;  // removed through SubtractCoin
+    int expected;
+};
+void PrintTo(const SaturationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CoinSaturationTest : public CoinAnimTest, public ::testing::WithParamInterface<SaturationCase> {};
+
+TEST_P(CoinSaturationTest, TheBalanceStopsAtTheEnd) {
+    const SaturationCase& c = GetParam();
+    PlayerPrefs::SetInt("Coins", c.start);
+    OpenShop();
+    if (c.paid) wallet->AddCoin(c.paid, Vector2{});
+    if (c.subtracted) wallet->SubtractCoin(c.subtracted);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), c.paid ? c.expected : c.start);
+    const bool rising = c.paid > 0;
+    int previous = wallet->Coins();
+    for (int i = 0; i < 400; ++i) {
+        Engine::Frame();
+        // The counter moves one way only: it never wraps to the other end.
+        if (rising)
+            ASSERT_GE(wallet->Coins(), previous);
+        else
+            ASSERT_LE(wallet->Coins(), previous);
+        previous = wallet->Coins();
+    }
+    EXPECT_EQ(wallet->Coins(), c.expected);
+    EXPECT_EQ(Shown(), std::to_string(c.expected));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CoinSaturationTest,
+                         ::testing::Values(SaturationCase{"PaidNearTheTop", 2147483600, 100, 0, 2147483647},
+                                           SaturationCase{"PaidAtTheTop", 2147483647, 100, 0, 2147483647},
+                                           SaturationCase{"SubtractedAtTheBottom", -2147483647, 0, 3,
+                                                          -2147483647 - 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoinAnimTest, SubtractingThreeFromOneEndsAtMinusTwoOneCoinAFrame) {
     PlayerPrefs::SetInt("Coins", 1);
