@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/RenderDemoScene.h"
+#include "quest/QuestMainMenuScene.h"
 #include "state/StateLabScene.h"
 
 void BuildSplashScene();
@@ -17,6 +18,7 @@ void RegisterGameScenes() {
     SceneManager::Register("MainMenu", BuildMainMenuScene);
     SceneManager::Register("ModeSelection", BuildModeSelectionScene);
     SceneManager::Register("ClassicMode", BuildClassicModeScene);
+    SceneManager::Register("QuestMainMenu", BuildQuestMainMenuScene);
     // Modes still being made get a coming-soon scene, so every way out of the hub arrives.
     RegisterComingSoonScenes();
 

@@ -1,0 +1,124 @@
+// The quest map scene: the level's target slime full screen under the preview (its label on a
+// ribbon, Go, Pip-Pip asking for the slime), the intro panel over it on the first visit, the
+// overlay that covers the change, the quit pop-up, the top bar and the coin counter.
+
+#include "quest/QuestMainMenuScene.h"
+
+#include "menus/MenuWidgets.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Resources.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/ui/Button.h"
+#include "ads/BigBannerCalling.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "quest/QuestMainMenu.h"
+#include "quest/QuestSceneParts.h"
+#include "slime/SlimeBodyPrefab.h"
+#include "slime/SlimeController.h"
+#include "slime/VectorGrid.h"
+
+using namespace MenuWidgets;
+
+namespace {
+
+Image* Picture(Transform* parent, const std::string& name, const std::string& sprite, Vector2 position,
+               Vector2 size) {
+    Image* image = UIFactory::CreateImage(name, parent, position, size, Resources::LoadSprite(sprite));
+    image->raycastTarget = false;
+    image->preserveAspect = true;
+    return image;
+}
+
+// The slime breathes: the camera eases a little closer and back, so slime and decorations swell
+// together.
+void Breathe(Camera* camera) {
+    auto* a = camera->gameObject->AddComponent<TweenAnimation>();
+    a->id = "Breathe";
+    a->kind = TweenAnimationKind::Value;
+    a->useFrom = true;
+    a->from = {camera->orthographicSize, 0, 0};
+    a->to = {camera->orthographicSize * 0.97f, 0, 0};
+    a->duration = 1.7f;
+    a->ease = EaseType::easeInOutSine;
+    a->loops = -1;
+    a->loopType = LoopType::pingPong;
+    Ref<Camera> cam = camera;
+    a->setValue = [cam](float v) { cam->orthographicSize = v; };
+}
+
+// The intro: Pip-Pip on the quest backdrop with the quest's promise.
+GameObject* BuildIntro(Transform* canvas) {
+    GameObject* intro = UIFactory::CreateElement("MainMenu", canvas, {}, {750, 1334});
+    intro->GetComponent<RectTransform>()->Stretch();
+    Image* cover = Backdrop(intro->transform, "BgQuest");
+    cover->raycastTarget = true;
+    Title(intro->transform, "Pip-Pip's Quest", {0, 430}, 84);
+    Image* pip = Picture(intro->transform, "IntroPipPip", "CharacterHappy", {0, 90}, {400, 400});
+    Pulse(pip->gameObject, 1.06f, 0.8f);
+    Picture(intro->transform, "IntroSparkleLeft", "Sparkle", {-230, 250}, {110, 110});
+    Picture(intro->transform, "IntroSparkleRight", "Sparkle", {230, -40}, {90, 90});
+    Image* card = UIFactory::CreateImage("IntroCard", intro->transform, {0, -300}, {640, 300},
+                                         Resources::LoadSprite("PanelWide"));
+    card->raycastTarget = false;
+    Text* text = Label(card->transform, "IntroText",
+                       "Pip-Pip dreams of twenty magic slimes. Can you make them all?", {0, 30}, {560, 170}, 38);
+    text->wrap = true;
+    Label(card->transform, "IntroHint", "Match the colour and the decoration!", {0, -90}, {560, 50}, 30, kPink);
+    return intro;
+}
+
+// The preview over the live slime: the level ribbon, Pip-Pip's wish and Go.
+GameObject* BuildPreview(Transform* canvas, QuestMainMenu& map) {
+    GameObject* preview = UIFactory::CreateElement("Quest_LevelPreview", canvas, {}, {750, 1334});
+    preview->GetComponent<RectTransform>()->Stretch();
+    Image* ribbon = UIFactory::CreateImage("LevelRibbon", preview->transform, {0, 420}, {620, 170},
+                                           Resources::LoadSprite("Ribbon"));
+    ribbon->raycastTarget = false;
+    Text* label = Label(ribbon->transform, "QuestLevelNumber_Text", "Level 1", {0, 12}, {520, 110}, 68,
+                        Color::white());
+    map.QuestLevelNumber_Text = label->gameObject;
+    Wobble(ribbon->gameObject, 2.f, 1.8f);
+
+    Image* bubble = UIFactory::CreateImage("WishBubble", preview->transform, {90, -330}, {460, 150},
+                                           Resources::LoadSprite("PanelSmall"));
+    bubble->raycastTarget = false;
+    Text* wish = Label(bubble->transform, "WishText", "Make me this slime!", {0, 0}, {420, 120}, 38);
+    wish->wrap = true;
+    Image* pip = Picture(preview->transform, "PreviewPipPip", "CharacterHappy", {-250, -360}, {220, 220});
+    Wobble(pip->gameObject, 5.f, 1.2f);
+
+    Ref<QuestMainMenu> ref = &map;
+    Button* go = LabelButton(preview->transform, "GoButton", "Go!", {0, -530}, {380, 136}, "PillPink",
+                             [ref] { ref->GoButtonClicked(); });
+    Pulse(go->gameObject, 1.07f, 0.6f);
+    preview->SetActive(false);
+    return preview;
+}
+
+}  // namespace
+
+void BuildQuestMainMenuScene() {
+    PersistentServices();
+    Camera* camera = FullScreenSlimeCamera(kCream);
+    Breathe(camera);
+    SlimeBody body = SlimeBodyPrefab([](SlimeController& c) { c.QuestMenuSlimePlay = true; });
+    body.grid->ChangeTexture("Quest1");  // the scene's own slime for a level outside the quest
+
+    Transform* canvas = SceneCanvas("Canvas", 10);
+    auto* map = GameObject::Create("QuestMainMenu")->AddComponent<QuestMainMenu>();
+    map->CurrentSlime = body.gridObject;
+    map->IntroTimer = GameObject::Create("IntroTimer", map->transform);
+    map->Quest_LevelPreview = BuildPreview(canvas, *map);
+    map->MainMenu = BuildIntro(canvas);
+    map->bb = BuildBannerCaller(canvas);
+
+    Ref<QuestMainMenu> ref = map;
+    QuestSceneParts::TopBar(canvas, *map, [ref] { ref->CrossButtonClicked(); });
+    map->CoinsText_QuestLevel = CoinCounter(canvas)->gameObject;
+    map->QuitGamePopup = QuestSceneParts::QuitPopup(
+        canvas, [ref] { ref->QuitButtonClicked(); }, [ref] { ref->NoButtonClicked(); });
+    map->FadeImage = BuildLoadingScreen(canvas).root;
+}
