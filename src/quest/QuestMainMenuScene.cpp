@@ -4,12 +4,12 @@
 
 #include "quest/QuestMainMenuScene.h"
 
+#include "ads/BigBannerCalling.h"
 #include "menus/MenuWidgets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
-#include "ads/BigBannerCalling.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -63,10 +63,12 @@ GameObject* BuildIntro(Transform* canvas) {
     Image* card = UIFactory::CreateImage("IntroCard", intro->transform, {0, -300}, {640, 300},
                                          Resources::LoadSprite("PanelWide"));
     card->raycastTarget = false;
-    Text* text = Label(card->transform, "IntroText",
-                       "Pip-Pip dreams of twenty magic slimes. Can you make them all?", {0, 30}, {560, 170}, 38);
+    Text* text =
+        Label(card->transform, "IntroText", "Pip-Pip dreams of twenty magic slimes. Can you make them all?",
+              {0, 30}, {560, 170}, 38);
     text->wrap = true;
-    Label(card->transform, "IntroHint", "Match the colour and the decoration!", {0, -90}, {560, 50}, 30, kPink);
+    Label(card->transform, "IntroHint", "Match the colour and the decoration!", {0, -90}, {560, 50}, 30,
+          kPink);
     return intro;
 }
 
@@ -77,8 +79,8 @@ GameObject* BuildPreview(Transform* canvas, QuestMainMenu& map) {
     Image* ribbon = UIFactory::CreateImage("LevelRibbon", preview->transform, {0, 420}, {620, 170},
                                            Resources::LoadSprite("Ribbon"));
     ribbon->raycastTarget = false;
-    Text* label = Label(ribbon->transform, "QuestLevelNumber_Text", "Level 1", {0, 12}, {520, 110}, 68,
-                        Color::white());
+    Text* label =
+        Label(ribbon->transform, "QuestLevelNumber_Text", "Level 1", {0, 12}, {520, 110}, 68, Color::white());
     map.QuestLevelNumber_Text = label->gameObject;
     Wobble(ribbon->gameObject, 2.f, 1.8f);
 

@@ -53,11 +53,11 @@ GameObject* TopBar(Transform* canvas, SoundSettings& settings, std::function<voi
     IconButton(row->transform, "CrossButton", "ButtonClose", {first, y}, kTopButton, std::move(onCross));
     SoundSettings* s = &settings;
     settings.MusicButtons = Pair(
-        row->transform, "Music", first + step, "ButtonMusicOn", "ButtonMusicOff", [s] { s->MusicOnButtonClicked(); },
-        [s] { s->MusicOffButtonClicked(); });
-    settings.VibrationButtons =
-        Pair(row->transform, "Vibration", first + 2 * step, "ButtonVibrationOn", "ButtonVibrationOff",
-             [s] { s->VibrationOnButtonClicked(); }, [s] { s->VibrationOffButtonClicked(); });
+        row->transform, "Music", first + step, "ButtonMusicOn", "ButtonMusicOff",
+        [s] { s->MusicOnButtonClicked(); }, [s] { s->MusicOffButtonClicked(); });
+    settings.VibrationButtons = Pair(
+        row->transform, "Vibration", first + 2 * step, "ButtonVibrationOn", "ButtonVibrationOff",
+        [s] { s->VibrationOnButtonClicked(); }, [s] { s->VibrationOffButtonClicked(); });
     // Each child keeps its centre-relative place inside the row.
     for (Transform* child : row->transform->children())
         if (auto* c = child->gameObject->GetComponent<RectTransform>()) {

@@ -131,8 +131,8 @@ TEST_F(QuestMainMenuTest, TheSlimeWearsTheLevelsLookTintOnlyFromLevelEleven) {
         const char* decoration;
         bool tinted;
     } cases[] = {
-        {12, "Quest12", "Ghost", true},  {13, "Quest13", "Spider", true}, {6, "Quest6", "Spider", false},
-        {10, "Quest10", "Bee", false},   {11, "Quest11", "Owl", true},    {20, "Quest20", "Carrot", true},
+        {12, "Quest12", "Ghost", true}, {13, "Quest13", "Spider", true}, {6, "Quest6", "Spider", false},
+        {10, "Quest10", "Bee", false},  {11, "Quest11", "Owl", true},    {20, "Quest20", "Carrot", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
