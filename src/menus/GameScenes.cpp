@@ -1,13 +1,12 @@
 // The game's scenes in build order. The first one is where the game starts; the second is the main
 // menu (the plain splash loads build position 1). Try-out scenes for developers come last.
 
+#include "dev/DevScenes.h"
 #include "menus/ComingSoonScene.h"
 #include "menus/ModeSelectionScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/render/RenderDemoScene.h"
 #include "quest/QuestMainMenuScene.h"
-#include "state/StateLabScene.h"
 
 void BuildSplashScene();
 void BuildMainMenuScene();
@@ -23,10 +22,5 @@ void RegisterGameScenes() {
     RegisterComingSoonScenes();
 
     // Developer scenes.
-    SceneManager::Register("Demo", [] { BuildRenderDemoScene(); });
-    SceneManager::Register("StateLab", BuildStateLabScene);
-    SceneManager::Register("SlimeLab", [] {
-        void BuildSlimeLabScene();
-        BuildSlimeLabScene();
-    });
+    RegisterDevScenes();
 }

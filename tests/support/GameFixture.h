@@ -15,6 +15,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "quest/QuestChallengesData.h"
 #include "state/GameManager.h"
+#include "state/RunState.h"
 
 void RegisterGameScenes();
 
@@ -55,10 +56,7 @@ class GameFixture : public InputFixture {
   private:
     void StartRun() {
         PlayerPrefs::Open(store);
-        GameManager::ResetStatics();
-        QuestChallengesData::ResetStatics();
-        AdNetworks::SetOutside(nullptr);
-        AdNetworks::SetSecond(nullptr);
+        ResetRunState();
         Browser::launchEnabled = false;
         Browser::opened.clear();
         SceneManager::ClearRegistry();

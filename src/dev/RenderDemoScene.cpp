@@ -1,4 +1,4 @@
-#include "platform/render/RenderDemoScene.h"
+#include "dev/RenderDemoScene.h"
 
 #include <cmath>
 

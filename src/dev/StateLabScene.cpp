@@ -1,4 +1,4 @@
-#include "state/StateLabScene.h"
+#include "dev/StateLabScene.h"
 
 #include "ads/AdBreakPrefab.h"
 #include "ads/adsManager.h"

@@ -1,4 +1,4 @@
-#include "slime/SlimeLabScene.h"
+#include "dev/SlimeLabScene.h"
 
 #include <array>
 #include <string>

@@ -5,12 +5,12 @@
 
 #include <cmath>
 
+#include "dev/SlimeLabScene.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/TestDriver.h"
 #include "platform/render/Renderer.h"
 #include "slime/SlimeController.h"
 #include "slime/SlimeDecorations.h"
-#include "slime/SlimeLabScene.h"
 #include "slime/VectorGrid.h"
 #include "support/EngineFixture.h"
 

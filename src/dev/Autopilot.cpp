@@ -1,9 +1,10 @@
-#include "menus/Autopilot.h"
+#include "dev/Autopilot.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "ads/adsManager.h"
+#include "dev/AutopilotRoads.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -21,16 +22,22 @@ namespace {
 enum class State { Idle, Running, Done };
 State state = State::Idle;
 int exitCode = 0;
-constexpr float kStepSeconds = 20.f;
 }  // namespace
 
-void Autopilot::Begin(const std::filesystem::path& folder) {
+Autopilot* Autopilot::Begin(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     GameObject* o = GameObject::Create("Autopilot");
     DontDestroyOnLoad(o);
-    o->AddComponent<Autopilot>()->folder = folder;
+    Autopilot* pilot = o->AddComponent<Autopilot>();
+    pilot->folder = folder;
     state = State::Running;
+    exitCode = 0;
+    return pilot;
+}
+
+void Autopilot::ResetStatics() {
+    state = State::Idle;
     exitCode = 0;
 }
 
@@ -45,7 +52,7 @@ int Autopilot::ExitCode() {
 }
 
 void Autopilot::Start() {
-    StartCoroutine(Road());
+    StartCoroutine(PlayRoads());
 }
 
 void Autopilot::Fail(const std::string& why) {
@@ -59,6 +66,7 @@ Coroutine Autopilot::Shot(const std::string& label) {
     std::snprintf(name, sizeof name, "%02d-%s.png", ++shots_, label.c_str());
     if (!ImageWriter::WritePng(*ScreenCapture::Capture(), folder / name))
         Fail(std::string("could not write ") + name);
+    if (onShot) onShot(label);
 }
 
 Coroutine Autopilot::WaitForScene(const std::string& scene, float seconds) {
@@ -131,64 +139,21 @@ Coroutine Autopilot::Squish(float seconds) {
     co_await WaitForSeconds(seconds + 0.1f);
 }
 
-Coroutine Autopilot::Road() {
-    co_await NextFrame();
-    co_await Shot("startup-logo");
-    co_await WaitForSeconds(5.f);
-    co_await Shot("startup-loading");
-    co_await WaitForScene("MainMenu", kStepSeconds);
-    co_await WaitForSeconds(1.f);
-    if (GameObject::Find("PrivacyPolicy")) {
-        co_await Shot("main-menu-consent");
-        co_await Tap("ContinueButton");
-    }
-    co_await WaitForSeconds(1.5f);
-    co_await Shot("main-menu");
-    co_await Tap("PlayButton");
-    co_await WaitForSeconds(2.f);
-    co_await Shot("loading");
-    co_await WaitForScene("ModeSelection", kStepSeconds);
-    co_await WaitForSeconds(1.f);
-    co_await Shot("hub");
-    co_await Tap("FunClassicCard");
-    co_await WaitForSeconds(1.f);
-    co_await Shot("hub-ad-break");
-    co_await WaitForAdBreak();
-    co_await WaitForSeconds(0.5f);
-    co_await Shot("hub-classic-levels");
-    co_await Tap("ClassicLevel3");
-    co_await WaitForScene("ClassicMode", kStepSeconds);
-    co_await WaitForSeconds(1.f);
-    co_await Shot("classic");
-    int coinsBefore = PlayerPrefs::GetInt(PrefKeys::Coins, 0);
-    co_await Squish(1.5f);
-    co_await Shot("classic-squish");
-    float squished = 0;
-    while (ok_ && PlayerPrefs::GetInt(PrefKeys::Coins, 0) < coinsBefore + 100 && squished < 60.f) {
-        co_await Squish(2.f);
-        squished += 2.f;
-    }
-    if (PlayerPrefs::GetInt(PrefKeys::Coins, 0) < coinsBefore + 100) Fail("squishing never paid 100 coins");
-    co_await Shot("classic-paid");
+Coroutine Autopilot::BackToHub() {
+    if (SceneManager::GetActiveScene().name == "ModeSelection") co_return;
     co_await Tap("HomeButton");
-    co_await WaitForSeconds(2.f);
-    co_await Shot("classic-leaving");
     co_await WaitForScene("ModeSelection", kStepSeconds);
     co_await WaitForSeconds(1.f);
-    co_await Shot("hub-again");
-    if (PlayerPrefs::GetInt(PrefKeys::SaveLevel, 1) > 1) {
-        co_await SwipeLeft();      // the pager turns under a quick swipe...
-        co_await Tap("TabQuest");  // ...and glides to a page when its tab is tapped
-        co_await WaitForSeconds(1.5f);
-        co_await Shot("hub-quest-page");
-        co_await Tap("QuestCard");
-        co_await WaitForSeconds(1.f);
-        co_await WaitForAdBreak();
-        co_await Shot("hub-quest-levels");
-        co_await Tap("QuestLevel1");
-        co_await WaitForScene("ClassicMode", kStepSeconds);
-        co_await WaitForSeconds(1.f);
-        co_await Shot("quest-replay");
+}
+
+Coroutine Autopilot::PlayRoads() {
+    bool first = true;
+    for (const AutopilotRoad& road : AutopilotRoads()) {
+        if (!ok_) break;
+        if (!first) co_await BackToHub();
+        first = false;
+        Log::Debug("autopilot: the ", road.mode, " road");
+        co_await road.play(*this);
     }
     exitCode = ok_ ? 0 : 1;
     state = State::Done;

@@ -1,0 +1,69 @@
+#pragma once
+// Plays the game by itself and photographs every step, so anyone can look at what a player sees.
+// The pictures are numbered PNGs in one folder (`NN-<mode>-<step>.png`); the run ends with code 0
+// when every road was played, 1 when a step did not happen in time.
+//
+// The run is a list of roads, one per mode, played in the order of the list in AutopilotRoads.cpp.
+// The first road starts the game and ends on the hub ("ModeSelection"); every later road starts on
+// the hub, and the autopilot brings the game back to the hub before each one (HomeButton) when the
+// road before it ended elsewhere.
+//
+// Adding a road for a new mode:
+//   1. one file `src/dev/roads/<Mode>Road.cpp` with
+//          Coroutine MakingRoad(Autopilot& pilot) {
+//              co_await pilot.Tap("MakingCard");
+//              co_await pilot.WaitForScene("MySlimeMode", Autopilot::kStepSeconds);
+//              co_await pilot.Shot("making-start");
+//              ...
+//          }
+//      built from the steps below (Tap, Shot, WaitForScene, WaitForObject, Squish, SwipeLeft...);
+//      a road that cannot go on calls pilot.Fail("why") and returns;
+//   2. one line in the list in AutopilotRoads.cpp: `{"making", MakingRoad},`.
+// Name the pictures `<mode>-<step>`, the mode in its plain word (making, quest, painter...).
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+class Autopilot : public Component {
+  public:
+    // How long a step may take before the road counts as failed.
+    static constexpr float kStepSeconds = 20.f;
+
+    std::filesystem::path folder;
+    // Called after each picture is written, with its label (checks that ride along, in tests).
+    std::function<void(const std::string& label)> onShot;
+
+    // Starts the roads in the running game (a persistent object of its own).
+    static Autopilot* Begin(const std::filesystem::path& folder);
+    static bool Running();
+    static bool Finished();
+    static int ExitCode();
+    // Back to "nothing started": part of a fresh run's reset.
+    static void ResetStatics();
+
+    void Start() override;
+
+    // The steps roads are built from. Each one waits as a player would (for ad breaks to close,
+    // for objects to show) and marks the run as failed when the game does not follow.
+    Coroutine Shot(const std::string& label);
+    Coroutine WaitForScene(const std::string& scene, float seconds);
+    Coroutine WaitForObject(const std::string& name, float seconds);
+    Coroutine Tap(const std::string& name);
+    Coroutine Squish(float seconds);
+    Coroutine SwipeLeft();
+    Coroutine WaitForAdBreak();
+    Coroutine BackToHub();
+    void Fail(const std::string& why);
+    // False once a step failed: a road stops early then.
+    bool ok() const { return ok_; }
+
+  private:
+    Coroutine PlayRoads();
+
+    int shots_ = 0;
+    bool ok_ = true;
+};

@@ -1,0 +1,16 @@
+#include "dev/AutopilotRoads.h"
+
+// Each road lives in its own file under dev/roads/.
+Coroutine StartUpRoad(Autopilot& pilot);
+Coroutine ClassicRoad(Autopilot& pilot);
+Coroutine QuestReplayRoad(Autopilot& pilot);
+
+const std::vector<AutopilotRoad>& AutopilotRoads() {
+    // A new mode adds its road with one line here (and its declaration above).
+    static const std::vector<AutopilotRoad> roads = {
+        {"startup", StartUpRoad},
+        {"classic", ClassicRoad},
+        {"quest", QuestReplayRoad},
+    };
+    return roads;
+}

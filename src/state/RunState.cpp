@@ -1,0 +1,51 @@
+#include "state/RunState.h"
+
+#include "ads/AdNetworks.h"
+#include "ads/AdmobBigBanner.h"
+#include "ads/adsManager.h"
+#include "classic/CreatedSlimeClassicPlay.h"
+#include "classic/SlimeClassicGamePlay.h"
+#include "dev/Autopilot.h"
+#include "making/MySlimeCreated.h"
+#include "making/SlimeMakingGamePlay.h"
+#include "menus/ModeSelection.h"
+#include "menus/ScrollPanelChecking.h"
+#include "menus/SoundController.h"
+#include "quest/QuestChallengesData.h"
+#include "quest/QuestMainMenu.h"
+#include "slime/SlimeController.h"
+#include "state/CoinAnim.h"
+#include "state/GameManager.h"
+#include "state/SlimeDataManager.h"
+#include "state/SlimeModeRoutes.h"
+
+namespace {
+// The handles read as null once their objects are gone; clearing them says so before any frame.
+void ForgetInstances() {
+    SlimeClassicGamePlay::instance = nullptr;
+    CreatedSlimeClassicPlay::instance = nullptr;
+    ModeSelection::instance = nullptr;
+    ScrollPanelChecking::instance = nullptr;
+    SoundController::instance = nullptr;
+    MySlimeCreated::instance = nullptr;
+    SlimeMakingGamePlay::instance = nullptr;
+    QuestMainMenu::instance = nullptr;
+    SlimeDataManager::instance = nullptr;
+    CoinAnim::Instance = nullptr;
+    AdmobBigBanner::instance = nullptr;
+    adsManager::instance = nullptr;
+}
+}  // namespace
+
+void ResetRunState() {
+    ForgetInstances();
+    GameManager::ResetStatics();
+    QuestChallengesData::ResetStatics();
+    SlimeDataManager::ResetAllFlags();
+    SlimeController::m_bDown = false;
+    SlimeController::m_fUpDelay = 0.f;
+    SlimeModeRoutes::Get() = SlimeModeRoutes::Defaults();
+    AdNetworks::SetOutside(nullptr);
+    AdNetworks::SetSecond(nullptr);
+    Autopilot::ResetStatics();
+}
