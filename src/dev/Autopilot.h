@@ -18,7 +18,8 @@
 //          }
 //      built from the steps below (Tap, Shot, WaitForScene, WaitForObject, Squish, SwipeLeft...);
 //      a road that cannot go on calls pilot.Fail("why") and returns;
-//   2. one line in the list in AutopilotRoads.cpp: `{"making", MakingRoad},`.
+//   2. in AutopilotRoads.cpp, its declaration `Coroutine MakingRoad(Autopilot& pilot);` and one
+//      line in the list where it is to be played: `{"making", MakingRoad},`.
 // Name the pictures `<mode>-<step>`, the mode in its plain word (making, quest, painter...).
 
 #include <filesystem>
