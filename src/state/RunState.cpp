@@ -11,6 +11,7 @@
 #include "menus/ModeSelection.h"
 #include "menus/ScrollPanelChecking.h"
 #include "menus/SoundController.h"
+#include "platform/device/DeviceGallery.h"
 #include "quest/QuestChallengesData.h"
 #include "quest/QuestMainMenu.h"
 #include "slime/SlimeController.h"
@@ -48,4 +49,5 @@ void ResetRunState() {
     AdNetworks::SetOutside(nullptr);
     AdNetworks::SetSecond(nullptr);
     Autopilot::ResetStatics();
+    DeviceGallery::Reset();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh run of the whole game for scene tests: a clean engine with input, the game's scenes
 // registered, the run's statics back at their program-start values, and a save file of the test's
-// own. Restart() is a new process on the same save file.
+// own, pictures saved into a folder of the test's own. Restart() is a new process on the same save file.
 
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include "ads/AdNetworks.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Browser.h"
+#include "platform/device/DeviceGallery.h"
 #include "platform/input/InputFixture.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "quest/QuestChallengesData.h"
@@ -33,6 +34,8 @@ class GameFixture : public InputFixture {
     }
     void TearDown() override {
         Engine::Shutdown();
+        DeviceGallery::Reset();
+        GalleryPaths::SetPicturesFolder({});
         PlayerPrefs::Close();
         std::filesystem::remove_all(dir);
         InputFixture::TearDown();
@@ -57,6 +60,7 @@ class GameFixture : public InputFixture {
     void StartRun() {
         PlayerPrefs::Open(store);
         ResetRunState();
+        GalleryPaths::SetPicturesFolder(dir / "Pictures");
         Browser::launchEnabled = false;
         Browser::opened.clear();
         SceneManager::ClearRegistry();

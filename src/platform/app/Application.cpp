@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Browser.h"
+#include "platform/device/DeviceGallery.h"
 #include "platform/device/ImageWriter.h"
 #include "platform/device/Vibration.h"
 #if __has_include("platform/input/InputSystem.h")
@@ -179,6 +180,7 @@ int Application::Run(const CommandLine& options) {
     }
     StopInput();
     Engine::Shutdown();
+    DeviceGallery::FinishPendingSaves();  // a picture being written is kept, and its path stored
     PlayerPrefs::Close();
     Resources::Clear();
     Graphics::SetBackend(nullptr);

@@ -62,9 +62,9 @@ bool Report(bool ok, const fs::path& file) {
 }
 }  // namespace
 
-bool ImageWriter::WritePng(const Texture& t, const fs::path& file) {
-    if (t.width() <= 0 || t.height() <= 0) return Report(false, file);
+std::vector<unsigned char> ImageWriter::EncodePng(const Texture& t) {
     std::vector<unsigned char> out;
+    if (t.width() <= 0 || t.height() <= 0) return out;
     int ok;
     if (t.opaque) {
         auto rgb = Rgb(t);
@@ -72,16 +72,26 @@ bool ImageWriter::WritePng(const Texture& t, const fs::path& file) {
     } else {
         ok = stbi_write_png_to_func(Append, &out, t.width(), t.height(), 4, t.pixels().data(), t.width() * 4);
     }
-    return Report(ok && Save(out, file), file);
+    if (!ok) out.clear();
+    return out;
 }
 
-bool ImageWriter::WriteJpg(const Texture& t, const fs::path& file, int quality) {
-    if (t.width() <= 0 || t.height() <= 0) return Report(false, file);
+std::vector<unsigned char> ImageWriter::EncodeJpg(const Texture& t, int quality) {
     std::vector<unsigned char> out;
+    if (t.width() <= 0 || t.height() <= 0) return out;
     auto rgb = Rgb(t);
     int ok = stbi_write_jpg_to_func(Append, &out, t.width(), t.height(), 3, rgb.data(),
                                     std::clamp(quality, 1, 100));
-    return Report(ok && Save(out, file), file);
+    if (!ok) out.clear();
+    return out;
+}
+
+bool ImageWriter::WritePng(const Texture& t, const fs::path& file) {
+    return Report(Save(EncodePng(t), file), file);
+}
+
+bool ImageWriter::WriteJpg(const Texture& t, const fs::path& file, int quality) {
+    return Report(Save(EncodeJpg(t, quality), file), file);
 }
 
 bool ImageWriter::Write(const Texture& t, const fs::path& file) {

@@ -3,6 +3,7 @@
 // it is written beside the target under a temporary name and renamed.
 
 #include <filesystem>
+#include <vector>
 
 class Texture;
 
@@ -12,6 +13,10 @@ class ImageWriter {
     static bool WritePng(const Texture& texture, const std::filesystem::path& file);
     // JPG has no alpha: the colour is written as it is. quality 1..100.
     static bool WriteJpg(const Texture& texture, const std::filesystem::path& file, int quality = 90);
+    // The encoded file in memory, empty when the picture cannot be encoded. Logs nothing and touches
+    // no shared state, so a worker thread may encode a texture that no one else changes meanwhile.
+    static std::vector<unsigned char> EncodePng(const Texture& texture);
+    static std::vector<unsigned char> EncodeJpg(const Texture& texture, int quality = 90);
     // By extension: ".png", ".jpg" or ".jpeg" (any case); false for anything else.
     static bool Write(const Texture& texture, const std::filesystem::path& file);
 };
