@@ -172,6 +172,26 @@ TEST_F(ClassicModeTest, HoldingAFingerOnTheSlimePaysAHundredCoinsPerFullBar) {
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 307);
 }
 
+TEST_F(ClassicModeTest, AFingerThatSlidesOverTheHomeButtonKeepsPushingAndPaying) {
+    Enter("ClassicMode");
+    Vector2 home;
+    ASSERT_TRUE(TestDriver::ScreenPositionOf(GameObject::Find("HomeButton"), home));
+    const Vector2 slime{375, 700};
+    InputScript& s = Script();
+    s.Press(0, slime);
+    s.Wait(60);
+    s.MoveAlong(0, {slime, home}, 30);
+    s.Wait(60);  // resting on the button
+    s.MoveAlong(0, {home, slime}, 30);
+    s.Wait(8 * 60);
+    s.Release(0);
+    TestDriver::RunScript();
+    TestDriver::RunFrames(6 * 60);
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 200);
+    EXPECT_EQ(ActiveScene(), "ClassicMode");  // the release over Home was no tap on it
+    EXPECT_TRUE(Shown("HomeButton"));
+}
+
 TEST_F(ClassicModeTest, HomeLeavesForTheHubAfterTenSeconds) {
     Enter("ClassicMode");
     ASSERT_TRUE(TestDriver::TapObject("HomeButton"));

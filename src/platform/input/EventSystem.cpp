@@ -21,6 +21,10 @@ struct State {
     Ref<GameObject> uiPress;                 // the control the press went to
     Ref<GameObject> dragTarget;              // scroll view above the pressed element
     bool pressOnUI = false;
+    // The press began off the UI (on a collider or on nothing): until release the UI is transparent
+    // to it, so a finger pushing the slime keeps pushing it across the buttons in front.
+    bool pressInWorld = false;
+    bool pressEnded = false;  // released last frame: the world press ends as this frame begins
     bool dragging = false;
     bool eligibleForClick = false;
     Ref<GameObject> hoveredCollider;
@@ -197,15 +201,18 @@ void EventSystem::Process() {
     if (m.pointerDown()) s.pressPosition = s.lastPosition = pos;
     PointerEventData d = MakeData(pos);
 
+    // The release frame still belongs to the press, so the finger lifting over a button is not over it.
+    if (m.pointerDown() || s.pressEnded) s.pressInWorld = s.pressEnded = false;
     GameObject* uiHit = nullptr;
     GameObject* colliderHit = nullptr;
     if (present) {
-        auto hits = UISystem::RaycastAll(pos);
+        auto hits = s.pressInWorld ? std::vector<UIHit>{} : UISystem::RaycastAll(pos);
         if (!hits.empty())
             uiHit = hits.front().gameObject;
         else
             colliderHit = ColliderHit(pos);
     }
+    if (m.pointerDown()) s.pressInWorld = present && !uiHit;
     s.currentHit = uiHit ? uiHit : colliderHit;
 
     UpdateUIHover(uiHit, d);
@@ -226,6 +233,7 @@ void EventSystem::Process() {
         if (s.pressOnUI) ReleaseUI(uiHit, MakeData(pos), m.pointerCanceled());
         if (s.colliderPress) ReleaseCollider(colliderHit, m.pointerCanceled());
         if (!InputSystem::PointerHovers()) LeaveEverything(d);
+        s.pressEnded = true;
     }
     s.lastPosition = pos;
 }
@@ -235,6 +243,9 @@ void EventSystem::Reset() {
 }
 
 bool EventSystem::IsPointerOverGameObject(int fingerId) {
+    // A press that began off the UI belongs to the world: no control it crosses claims it.
+    const State& s = S();
+    if (s.pressInWorld && (fingerId < 0 || fingerId == InputSystem::Model().primaryFinger())) return false;
     Vector2 pos;
     if (fingerId < 0) {
         if (!InputSystem::PointerPresent()) return false;

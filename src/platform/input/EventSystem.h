@@ -12,6 +12,11 @@
 // scroll view above the pressed element, that scroll view gets begin-drag, drag (each frame the
 // pointer moves) and end-drag.
 //
+// A press that begins off the UI (on a collider, or on nothing) belongs to the world until
+// release: the UI is not hit-tested for it, so crossing a button neither hides the collider under
+// the finger nor makes the finger count as over a control. Only a press that begins on the UI
+// goes to the UI.
+//
 // Colliders: OnMouseEnter when the pointer comes over one, OnMouseOver every frame it is over it
 // (the entering frame included), OnMouseExit when it leaves; OnMouseDown at the press,
 // OnMouseDrag every later frame the press lasts, OnMouseUp at release and OnMouseUpAsButton when

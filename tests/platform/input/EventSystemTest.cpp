@@ -184,6 +184,41 @@ TEST_F(ColliderEventsTest, AUiElementInFrontShieldsTheCollider) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(ColliderEventsTest, APressOnTheColliderKeepsItWhileTheFingerCrossesTheUi) {
+    Canvas* canvas = UIFactory::CreateCanvas("Canvas");
+    // Over the ball's right side: x 500..600, y 617..717.
+    Button* front = UIFactory::CreateButton("Front", canvas->transform, {150, 0}, {100, 100});
+    int clicks = 0;
+    front->onClick.AddListener([&] { ++clicks; });
+    front->gameObject->AddComponent<PointerProbe>()->log = &log;
+    struct Watch : Component {
+        int overControl = 0;
+        void Update() override { overControl += EventSystem::IsPointerOverGameObject(); }
+    };
+    auto* watch = GameObject::Create("Watch")->AddComponent<Watch>();
+    TestDriver::RunFrames(1);
+    log.clear();
+    InputScript& s = Script();
+    const long long f0 = s.cursor();
+    auto at = [&](const char* what, long long k) {
+        return "Ball:" + std::string(what) + "@" + std::to_string(f0 + k);
+    };
+    s.Press(0, {420, 667});  // frame 0: the ball, beside the button
+    s.MoveAlong(0, {{420, 667}, {525, 667}, {420, 667}, {525, 667}}, 6);  // frames 1-6: to and fro
+    s.Release(0);                                                         // frame 7: over the button
+    TestDriver::RunScript();
+    std::vector<std::string> expected = {at("Enter", 0), at("Over", 0), at("Down", 0)};
+    for (int f = 1; f <= 6; ++f)
+        for (const char* what : {"Over", "Drag"}) expected.push_back(at(what, f));
+    for (const char* what : {"Over", "Up", "UpAsButton", "Exit"}) expected.push_back(at(what, 7));
+    EXPECT_EQ(log, expected);  // the button saw nothing of this finger
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(watch->overControl, 0);
+    // The next press on the button goes to the button.
+    TestDriver::Tap({550, 667});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ColliderEventsTest, TheNearestColliderWinsAndDisabledOnesAreSkipped) {
     GameObject* front = GameObject::Create("Front");
     front->transform->localPosition = {1, 0, -1};
