@@ -1,11 +1,24 @@
-// The game program: parses the command line and hands over to the application loop.
+// The game program: parses the command line and hands the application the game's entry points.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "dev/Autopilot.h"
+#include "menus/GameScenes.h"
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
+#include "platform/app/GameDescriptor.h"
+
+namespace {
+GameDescriptor Gloop() {
+    GameDescriptor game;
+    game.registerScenes = RegisterGameScenes;
+    game.startAutopilot = [](const std::filesystem::path& folder) { Autopilot::Begin(folder); };
+    game.autopilotExitCode = Autopilot::ExitCode;
+    return game;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,5 +31,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gloop: %s\n%s", options.error.c_str(), CommandLine::Usage());
         return 2;
     }
-    return Application::Run(options);
+    return Application::Run(options, Gloop());
 }

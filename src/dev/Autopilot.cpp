@@ -48,7 +48,7 @@ bool Autopilot::Finished() {
     return state == State::Done;
 }
 int Autopilot::ExitCode() {
-    return exitCode;
+    return state == State::Done ? exitCode : 1;
 }
 
 void Autopilot::Start() {
@@ -158,13 +158,4 @@ Coroutine Autopilot::PlayRoads() {
     exitCode = ok_ ? 0 : 1;
     state = State::Done;
     Application::RequestQuit();
-}
-
-void StartAutopilot(const std::string& folder) {
-    Autopilot::Begin(folder);
-}
-
-// 0 only when the whole road was played; a run that stopped early (or never started) is a failure.
-int AutopilotExitCode() {
-    return Autopilot::Finished() ? Autopilot::ExitCode() : 1;
 }

@@ -42,6 +42,7 @@ class Autopilot : public Component {
     static Autopilot* Begin(const std::filesystem::path& folder);
     static bool Running();
     static bool Finished();
+    // 0 only when every road was played; a run that stopped early (or never started) is a failure.
     static int ExitCode();
     // Back to "nothing started": part of a fresh run's reset.
     static void ResetStatics();

@@ -1,6 +1,8 @@
 // The game's scenes in build order. The first one is where the game starts; the second is the main
 // menu (the plain splash loads build position 1). Try-out scenes for developers come last.
 
+#include "menus/GameScenes.h"
+
 #include "dev/DevScenes.h"
 #include "menus/ComingSoonScene.h"
 #include "menus/ModeSelectionScene.h"

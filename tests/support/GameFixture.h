@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ads/AdNetworks.h"
+#include "menus/GameScenes.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Browser.h"
 #include "platform/device/DeviceGallery.h"
@@ -17,8 +18,6 @@
 #include "quest/QuestChallengesData.h"
 #include "state/GameManager.h"
 #include "state/RunState.h"
-
-void RegisterGameScenes();
 
 class GameFixture : public InputFixture {
   protected:

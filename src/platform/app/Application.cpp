@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/app/CommandLine.h"
+#include "platform/app/GameDescriptor.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -25,11 +26,6 @@
 #include "platform/render/Texture.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlEventPump.h"
-
-void RegisterGameScenes();  // the game's scene list, in build order
-// The game's scripted road (--autopilot), provided by the game itself.
-void StartAutopilot(const std::string& folder);
-int AutopilotExitCode();
 
 namespace {
 bool quitRequested = false;
@@ -100,43 +96,71 @@ void StopInput() {
 #endif
 }
 
-// Runs frames until the player quits, the frame count is reached or a headless replay ends; the
-// last frame of a counted run is captured for --screenshot. Returns whether a capture was taken.
-bool RunLoop(const CommandLine& options, SdlDisplay& display) {
-    SdlEventPump pump(display);
-    FramePacer pacer;
-    bool captured = false;
-    bool ok = true;
-    for (long long frame = 0; !quitRequested && (!options.frames || frame < *options.frames); ++frame) {
-        pump.Pump();
-        if (display.Minimised()) {
-            // Nothing is drawn or simulated while the window is away; the game resumes where it was.
-            while (display.Minimised() && !quitRequested) pump.Wait(100);
-            pacer.Reset();
-            --frame;
-            continue;
-        }
-        if (!options.screenshot.empty() && options.frames && frame + 1 == *options.frames) {
-            RenderSystem::RequestCapture(
-                [&](std::shared_ptr<Texture> t) { ok = WriteScreenshot(t, options.screenshot); });
-            captured = true;
-        }
-        Engine::Frame();
-        if (options.headless && !options.replay.empty() && ReplayDone()) break;
-        if (display.windowed()) pacer.Wait();
-    }
-    if (!options.screenshot.empty() && !captured) {
-        // The run ended some other way: draw the current state once more and keep that.
-        RenderSystem::DrawFrame();
-        ok = WriteScreenshot(Graphics::Backend()->ReadPixels(), options.screenshot);
-    }
-    return ok;
-}
-
 void SetHeadlessDrivers() {
     // Nothing may need a display or a sound card: the software renderer draws, the dummy driver plays.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+// Everything one run holds between Start() and Finish().
+struct LoopState {
+    CommandLine options;
+    GameDescriptor game;
+    std::unique_ptr<SdlDisplay> display;
+    std::unique_ptr<SdlEventPump> pump;
+    std::unique_ptr<FramePacer> pacer;
+    long long frame = 0;
+    bool sceneLoaded = false;  // the services and the first scene are up
+    bool captured = false;     // the counted run's last frame was captured for --screenshot
+    bool ok = true;            // every screenshot was written
+    int code = 0;
+};
+std::unique_ptr<LoopState> run;
+
+bool LastFrameOfCountedRun(const LoopState& r) {
+    return r.options.frames && r.frame + 1 == *r.options.frames;
+}
+
+bool LoadFirstScene(LoopState& r) {
+    if (r.game.registerScenes) r.game.registerScenes();
+    const auto& names = SceneManager::SceneNames();
+    std::string first = r.options.scene.empty() ? (names.empty() ? "" : names.front()) : r.options.scene;
+    if (!SceneManager::Exists(first)) {
+        Log::Error("there is no scene named '", first, "'");
+        r.code = 2;
+        return false;
+    }
+    RenderSystem::Install();
+    StartInput(r.options);
+    SceneManager::LoadScene(first);
+    Engine::ApplyPendingSceneLoad();
+    if (!r.options.autopilot.empty()) {
+        if (r.game.startAutopilot)
+            r.game.startAutopilot(r.options.autopilot);
+        else
+            Log::Error("this game has no autopilot");
+    }
+    return true;
+}
+
+// The run ended some other way than on its counted last frame: draw the current state once more
+// and keep that.
+void WriteFinalScreenshot(LoopState& r) {
+    if (r.options.screenshot.empty() || r.captured) return;
+    RenderSystem::DrawFrame();
+    r.ok = WriteScreenshot(Graphics::Backend()->ReadPixels(), r.options.screenshot);
+}
+
+void ShutDownServices(LoopState& r) {
+    StopInput();
+    Engine::Shutdown();
+    DeviceGallery::FinishPendingSaves();  // a picture being written is kept, and its path stored
+    PlayerPrefs::Close();
+    Resources::Clear();
+    Graphics::SetBackend(nullptr);
+    r.display.reset();
+    AudioDevice::Close();
+    Vibration::Shutdown();
 }
 }  // namespace
 
@@ -147,46 +171,73 @@ bool Application::QuitRequested() {
     return quitRequested;
 }
 
-int Application::Run(const CommandLine& options) {
+int Application::Run(const CommandLine& options, const GameDescriptor& game) {
+    if (Start(options, game))
+        while (Step()) Pace();
+    return Finish();
+}
+
+bool Application::Start(const CommandLine& options, const GameDescriptor& game) {
+    run = std::make_unique<LoopState>();
+    run->options = options;
+    run->game = game;
     Log::SetVerbose(options.verbose);
     quitRequested = false;
     if (options.headless) SetHeadlessDrivers();
     SDL_SetMainReady();
-    auto display = OpenDisplay(options);
-    if (!display) {
-        SDL_Quit();
-        return 1;
+    run->display = OpenDisplay(options);
+    if (!run->display) {
+        run->code = 1;
+        return false;
     }
-    Graphics::SetBackend(&display->backend());
+    Graphics::SetBackend(&run->display->backend());
     AudioDevice::Open();
     Browser::launchEnabled = !options.headless;
     PlayerPrefs::Open(options.prefs.empty() ? PlayerPrefs::DefaultPath()
                                             : std::filesystem::path(options.prefs));
-    RegisterGameScenes();
-    const auto& names = SceneManager::SceneNames();
-    std::string first = options.scene.empty() ? (names.empty() ? "" : names.front()) : options.scene;
-    int code = 0;
-    if (!SceneManager::Exists(first)) {
-        Log::Error("there is no scene named '", first, "'");
-        code = 2;
-    } else {
-        RenderSystem::Install();
-        StartInput(options);
-        SceneManager::LoadScene(first);
-        Engine::ApplyPendingSceneLoad();
-        if (!options.autopilot.empty()) StartAutopilot(options.autopilot);
-        if (!RunLoop(options, *display)) code = 1;
-        if (!options.autopilot.empty()) code = AutopilotExitCode();
+    run->sceneLoaded = LoadFirstScene(*run);
+    if (!run->sceneLoaded) return false;
+    run->pump = std::make_unique<SdlEventPump>(*run->display);
+    run->pacer = std::make_unique<FramePacer>();
+    return true;
+}
+
+// Runs one frame unless the player quit, the frame count is reached or a headless replay ended;
+// the last frame of a counted run is captured for --screenshot.
+bool Application::Step() {
+    LoopState& r = *run;
+    if (quitRequested || (r.options.frames && r.frame >= *r.options.frames)) return false;
+    r.pump->Pump();
+    if (r.display->Minimised()) {
+        // Nothing is drawn or simulated while the window is away; the game resumes where it was.
+        while (r.display->Minimised() && !quitRequested) r.pump->Wait(100);
+        r.pacer->Reset();
+        return !quitRequested;
     }
-    StopInput();
-    Engine::Shutdown();
-    DeviceGallery::FinishPendingSaves();  // a picture being written is kept, and its path stored
-    PlayerPrefs::Close();
-    Resources::Clear();
-    Graphics::SetBackend(nullptr);
-    display.reset();
-    AudioDevice::Close();
-    Vibration::Shutdown();
+    if (!r.options.screenshot.empty() && LastFrameOfCountedRun(r)) {
+        RenderSystem::RequestCapture(
+            [&r](std::shared_ptr<Texture> t) { r.ok = WriteScreenshot(t, r.options.screenshot); });
+        r.captured = true;
+    }
+    Engine::Frame();
+    ++r.frame;
+    return !(r.options.headless && !r.options.replay.empty() && ReplayDone());
+}
+
+void Application::Pace() {
+    if (run->display->windowed()) run->pacer->Wait();
+}
+
+int Application::Finish() {
+    LoopState& r = *run;
+    if (r.sceneLoaded) {
+        WriteFinalScreenshot(r);
+        if (!r.ok) r.code = 1;
+        if (!r.options.autopilot.empty()) r.code = r.game.autopilotExitCode ? r.game.autopilotExitCode() : 1;
+    }
+    if (r.display) ShutDownServices(r);
     SDL_Quit();
+    int code = r.code;
+    run.reset();
     return code;
 }

@@ -1,0 +1,4 @@
+#pragma once
+// The game's scene list (GameScenes.cpp), registered in build order.
+
+void RegisterGameScenes();
