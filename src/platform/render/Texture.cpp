@@ -1,7 +1,6 @@
 #include "platform/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <fstream>
@@ -32,34 +31,6 @@ bool ReadFile(const fs::path& file, long long maxBytes, std::vector<uint8_t>& ou
     if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return static_cast<bool>(in) || in.eof();
-}
-
-bool IsPng(const std::vector<uint8_t>& d) {
-    static const uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    return d.size() >= 8 && std::memcmp(d.data(), png, 8) == 0;
-}
-
-bool IsJpeg(const std::vector<uint8_t>& d) {
-    return d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF;
-}
-
-// The picture's size from its header alone: the PNG's IHDR chunk, or the JPEG's frame header.
-bool HeaderSize(const std::vector<uint8_t>& d, long long& w, long long& h) {
-    if (IsPng(d)) {
-        if (d.size() < 24 || std::memcmp(&d[12], "IHDR", 4) != 0) return false;
-        auto be32 = [&](size_t at) {
-            return (long long)d[at] << 24 | d[at + 1] << 16 | d[at + 2] << 8 | d[at + 3];
-        };
-        w = be32(16);
-        h = be32(20);
-        return true;
-    }
-    int iw = 0, ih = 0, n = 0;
-    if (!IsJpeg(d) || !stbi_info_from_memory(d.data(), static_cast<int>(d.size()), &iw, &ih, &n))
-        return false;
-    w = iw;
-    h = ih;
-    return true;
 }
 
 // Gives fully transparent pixels the colour of their visible neighbours, so that linear filtering
@@ -122,6 +93,8 @@ std::shared_ptr<Texture> Texture::Decode(const void* data, size_t size, const st
         Log::WarnOnce("texture:" + name, "picture '" + name + "' is not a readable PNG/JPG");
         return nullptr;
     }
+    // stb_image reads only the game's own pictures, which the build makes; pictures from outside
+    // (the gallery, dropped files) go through OutsideImage, which decodes them in a sandbox.
     stbi_uc* rgba = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
     if (!rgba) {
         Log::WarnOnce("texture:" + name, "picture '" + name + "' is broken: " + stbi_failure_reason());
@@ -138,53 +111,11 @@ std::shared_ptr<Texture> Texture::Decode(const void* data, size_t size, const st
 std::shared_ptr<Texture> Texture::Load(const fs::path& file) {
     std::vector<uint8_t> data;
     std::string name = file.stem().string();
-    if (!ReadFile(file, kMaxExternalFileBytes, data)) {
+    if (!ReadFile(file, kMaxBundledFileBytes, data)) {
         Log::WarnOnce("texture:" + file.string(), "cannot read picture " + file.string());
         return nullptr;
     }
     return Decode(data.data(), data.size(), name);
-}
-
-std::shared_ptr<Texture> Texture::LoadExternal(const fs::path& file, int maxSize) {
-    std::vector<uint8_t> data;
-    if (!ReadFile(file, kMaxExternalFileBytes, data)) {
-        Log::Warn("picture refused (missing, unreadable or over ", kMaxExternalFileBytes >> 20,
-                  " MB): ", file.string());
-        return nullptr;
-    }
-    long long hw = 0, hh = 0;
-    // Only the header is read here: the size checks come before any pixel is decoded.
-    if (!HeaderSize(data, hw, hh) || hw <= 0 || hh <= 0) {
-        Log::Warn("picture refused (not a PNG or JPEG): ", file.string());
-        return nullptr;
-    }
-    if (hw > kMaxSide || hh > kMaxSide || hw * hh > kMaxExternalPixels) {
-        Log::Warn("picture refused (", hw, " x ", hh, " pixels is too big): ", file.string());
-        return nullptr;
-    }
-    int w = static_cast<int>(hw), h = static_cast<int>(hh);
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (decoded) SDL_FreeSurface(decoded);
-    if (!rgba || rgba->w != w || rgba->h != h) {
-        if (rgba) SDL_FreeSurface(rgba);
-        Log::Warn("picture is broken: ", file.string(), " (", IMG_GetError(), ")");
-        return nullptr;
-    }
-    auto t = std::make_shared<Texture>(w, h);
-    auto& px = t->MutablePixels();
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&px[static_cast<size_t>(y) * w * 4],
-                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(w) * 4);
-    SDL_FreeSurface(rgba);
-    t->name = file.stem().string();
-    if (maxSize > 0 && (w > maxSize || h > maxSize)) {
-        auto scaled = t->ScaledToFit(maxSize);
-        scaled->name = t->name;
-        return scaled;
-    }
-    return t;
 }
 
 std::shared_ptr<Texture> Texture::ScaledToFit(int maxSize) const {

@@ -17,16 +17,12 @@ class Texture {
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // Loads a PNG/JPG; nullptr (logged) when the file is missing or broken.
+    // Loads one of the game's own PNG/JPG files; nullptr (logged) when missing or broken. Pictures
+    // from outside the game are loaded by OutsideImage instead.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
     // Decodes a bundled PNG/JPG held in memory (stb_image); nullptr when broken.
     static std::shared_ptr<Texture> Decode(const void* data, size_t size, const std::string& name);
-    // Loads a picture from outside the game (the gallery, a dropped file) with SDL2_image: only PNG
-    // and JPEG, refused before decoding when the file or its pixel count is too big, and scaled down
-    // so that neither side exceeds `maxSize`. nullptr (logged) when refused or broken.
-    static std::shared_ptr<Texture> LoadExternal(const std::filesystem::path& file, int maxSize = 2048);
-    static constexpr long long kMaxExternalFileBytes = 64ll << 20;
-    static constexpr long long kMaxExternalPixels = 40'000'000;
+    static constexpr long long kMaxBundledFileBytes = 64ll << 20;
     static constexpr int kMaxSide = 16384;
     // A copy scaled to fit in maxSize x maxSize (box filter), or this texture's copy if it fits.
     std::shared_ptr<Texture> ScaledToFit(int maxSize) const;

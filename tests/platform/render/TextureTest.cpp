@@ -1,4 +1,4 @@
-// Loading pictures: bundled ones through stb_image, outside ones through SDL2_image behind caps.
+// Loading pictures: bundled ones through stb_image, outside ones through the sandboxed loader.
 
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/device/ImageWriter.h"
+#include "platform/device/OutsideImage.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "support/EngineFixture.h"
@@ -49,7 +50,7 @@ class TextureTest : public EngineFixture {
 
 TEST_F(TextureTest, BundledAndOutsideLoadersReadTheSamePixels) {
     fs::path p = WritePng("halves.png", 6, 4);
-    for (auto t : {Texture::Load(p), Texture::LoadExternal(p)}) {
+    for (auto t : {Texture::Load(p), OutsideImage::Load(p)}) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->width(), 6);
         EXPECT_EQ(t->height(), 4);
@@ -74,10 +75,10 @@ TEST_F(TextureTest, BrokenOrMissingPicturesGiveNullAndALogLine) {
         SCOPED_TRACE(c.what);
         fs::path p = WriteBytes(std::string(c.what) + ".png", c.bytes);
         EXPECT_EQ(Texture::Load(p), nullptr);
-        EXPECT_EQ(Texture::LoadExternal(p), nullptr);
+        EXPECT_EQ(OutsideImage::Load(p), nullptr);
     }
     EXPECT_EQ(Texture::Load(dir / "none.png"), nullptr);
-    EXPECT_EQ(Texture::LoadExternal(dir / "none.png"), nullptr);
+    EXPECT_EQ(OutsideImage::Load(dir / "none.png"), nullptr);
     EXPECT_GE(logged.size(), 8u);
 }
 
@@ -88,13 +89,13 @@ TEST_F(TextureTest, OutsidePictureClaimingHugeSizeIsRefusedBeforeDecoding) {
         png[i] = 0, png[i + 1] = 0, png[i + 2] = char(0x75), png[i + 3] = char(0x30);
     }
     fs::path p = WriteBytes("huge.png", png);
-    EXPECT_EQ(Texture::LoadExternal(p), nullptr);
+    EXPECT_EQ(OutsideImage::Load(p), nullptr);
     EXPECT_EQ(LoggedCount("too big"), 1);
 }
 
 TEST_F(TextureTest, OutsidePictureIsScaledDownToTheMaximumSize) {
     fs::path p = WritePng("wide.png", 400, 100);
-    auto t = Texture::LoadExternal(p, 100);
+    auto t = OutsideImage::Load(p, 100);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->width(), 100);
     EXPECT_EQ(t->height(), 25);
