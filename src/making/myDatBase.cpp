@@ -15,10 +15,11 @@ void myDatBase::Start() {
 
 void myDatBase::ReadRecords() {
     if (!PlayerPrefs::HasKey(PrefKeys::MakeLevel)) return;
-    const int newest = PlayerPrefs::GetInt(PrefKeys::MakeLevel);
-    const int oldest = std::max(0, newest - (kMaxRecords - 1));
+    // Wide arithmetic: a damaged "MakeLevel" at either end of int must neither overflow nor loop.
+    const long long newest = PlayerPrefs::GetInt(PrefKeys::MakeLevel);
+    const long long oldest = std::max(0LL, newest - (kMaxRecords - 1));
     if (oldest > 0) Log::Warn("created slimes: listing only the newest ", kMaxRecords, " of ", newest + 1);
-    for (int n = oldest; n <= newest; ++n) ReadRecord(n);
+    for (long long n = oldest; n <= newest; ++n) ReadRecord(static_cast<int>(n));
     std::reverse(CreatedSlimeIDs.begin(), CreatedSlimeIDs.end());
     std::reverse(CreatedallSlimeTextue.begin(), CreatedallSlimeTextue.end());
     std::reverse(CreatedDecorationIDs.begin(), CreatedDecorationIDs.end());

@@ -32,6 +32,12 @@ constexpr int kTingSound = 22;
 constexpr int kLastQuestLevel = 20;
 constexpr int kDecorationImages = 4;
 
+// "SaveLevel" held to 0 (absent) .. the last level, so a damaged save opens and names only levels
+// that exist and never overflows the arithmetic done on it.
+int StoredSaveLevel() {
+    return std::clamp(PlayerPrefs::GetInt(PrefKeys::SaveLevel), 0, kLastQuestLevel);
+}
+
 Text& TextOf(const Ref<GameObject>& holder) {
     Text* t = holder->GetComponent<Text>();
     if (!t) throw NullReferenceError("'" + holder->name + "' has no text");
@@ -69,9 +75,9 @@ void ModeSelection::Start() {
 }
 
 void ModeSelection::UpdateQuestLevelNumber() {
-    const int level = PlayerPrefs::GetInt(PrefKeys::SaveLevel);
+    const int level = StoredSaveLevel();
     const bool showStored = level == kLastQuestLevel || PlayerPrefs::GetInt(PrefKeys::Launched) != 0;
-    const std::string label = "Level " + std::to_string(showStored ? level : 1);
+    const std::string label = "Level " + std::to_string(showStored ? std::max(level, 1) : 1);
     for (auto& holder : ModeSelection_QuestLevelNumberTexts) TextOf(holder).text = label;
 }
 
@@ -80,7 +86,7 @@ void ModeSelection::UpdateCoins() {
 }
 
 void ModeSelection::UnlockPlayedQuestLevels() {
-    const int level = PlayerPrefs::GetInt(PrefKeys::SaveLevel);
+    const int level = StoredSaveLevel();
     QuestChallengesData::CurrentQuestlevelNumber = level == kLastQuestLevel ? level : level - 1;
     if (level < 1) return;
     // A stored level past the catalogue (a damaged save) opens what the hub has, no more.

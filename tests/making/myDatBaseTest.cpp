@@ -114,4 +114,32 @@ TEST_F(myDatBaseTest, AHugeMakeLevelReadsOnlyTheNewestRecords) {
     EXPECT_EQ(LoggedCount("only the newest"), 1);
 }
 
+// "MakeLevel" at the ends of int: the reader neither overflows nor loops, and reads at most the
+// newest kMaxRecords numbers.
+struct EndCase {
+    const char* name;
+    int makeLevel;
+    std::vector<std::string> colours;
+};
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class myDatBaseEndsTest : public myDatBaseTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(myDatBaseEndsTest, ReadsAtMostTheNewestRecords) {
+    const EndCase& c = GetParam();
+    Record(0, "Blue", "Cat");
+    Record(c.makeLevel, "Pink", "Bee");
+    reader->ReadRecords();
+    EXPECT_EQ(Colours(), c.colours);
+    EXPECT_LE(LoggedCount("left out"), myDatBase::kMaxRecords);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, myDatBaseEndsTest,
+                         ::testing::Values(EndCase{"Top", 2147483647, {"Pink"}},
+                                           EndCase{"Bottom", -2147483647 - 1, {}},
+                                           EndCase{"MinusOne", -1, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

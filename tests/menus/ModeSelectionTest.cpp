@@ -244,9 +244,15 @@ TEST_P(HubQuestLevelTest, OpensThePlayedLevelsAndShowsTheLevel) {
 INSTANTIATE_TEST_SUITE_P(SaveLevels, HubQuestLevelTest,
                          ::testing::Values(QuestCase{1, 0, "Level 1"}, QuestCase{5, 4, "Level 5"},
                                            QuestCase{20, 20, "Level 20"},
-                                           // A damaged save past the catalogue opens what exists.
-                                           QuestCase{37, 20, "Level 37"}),
-                         [](const auto& info) { return "SaveLevel" + std::to_string(info.param.saveLevel); });
+                                           // A damaged save opens and shows only levels that exist.
+                                           QuestCase{37, 20, "Level 20"},
+                                           QuestCase{2147483647, 20, "Level 20"}, QuestCase{0, 0, "Level 1"},
+                                           QuestCase{-2147483647 - 1, 0, "Level 1"}),
+                         [](const auto& info) {
+                             const int v = info.param.saveLevel;
+                             return "SaveLevel" + std::string(v < 0 ? "Minus" : "") +
+                                    std::to_string(v < 0 ? -static_cast<long long>(v) : v);
+                         });
 
 TEST_F(ModeSelectionTest, LastLevelKeepsTheCurrentQuestLevelAtTwenty) {
     SavedGame(20);
