@@ -151,6 +151,16 @@ void WriteFinalScreenshot(LoopState& r) {
     r.ok = WriteScreenshot(Graphics::Backend()->ReadPixels(), r.options.screenshot);
 }
 
+// The save in the user's data folder recovers from anything; a path given with --prefs that holds
+// no regular file (a folder, say) is the player's mistake, and is left alone.
+bool OpenPrefs(const CommandLine& options) {
+    if (options.prefs.empty()) return PlayerPrefs::Open(PlayerPrefs::DefaultPath());
+    const std::filesystem::path file(options.prefs);
+    if (PlayerPrefs::Open(file, PlayerPrefs::OddEntry::Refuse)) return true;
+    Log::Error("--prefs ", file.string(), " is not a regular file; nothing was changed");
+    return false;
+}
+
 void ShutDownServices(LoopState& r) {
     StopInput();
     Engine::Shutdown();
@@ -193,8 +203,10 @@ bool Application::Start(const CommandLine& options, const GameDescriptor& game) 
     Graphics::SetBackend(&run->display->backend());
     AudioDevice::Open();
     Browser::launchEnabled = !options.headless;
-    PlayerPrefs::Open(options.prefs.empty() ? PlayerPrefs::DefaultPath()
-                                            : std::filesystem::path(options.prefs));
+    if (!OpenPrefs(options)) {
+        run->code = 2;
+        return false;
+    }
     run->sceneLoaded = LoadFirstScene(*run);
     if (!run->sceneLoaded) return false;
     run->pump = std::make_unique<SdlEventPump>(*run->display);

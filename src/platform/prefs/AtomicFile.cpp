@@ -100,7 +100,8 @@ fs::path AtomicFile::TempPath(const fs::path& file) {
 
 AtomicFile::ReadResult AtomicFile::Read(const fs::path& file, std::size_t maxBytes) {
     ReadResult r;
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so a pipe at the path is reported instead of waiting for a writer forever.
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         r.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
         r.error = Describe("cannot open", file, errno);

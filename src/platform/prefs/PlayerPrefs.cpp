@@ -181,15 +181,26 @@ void Put(const std::string& key, PrefValue value) {
     s.dirty = true;
 }
 
+// Something is at `file` and it is not a regular file (a folder, a pipe, a device).
+bool OddEntryAt(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(file, ec);
+    return fs::exists(st) && !fs::is_regular_file(st);
+}
+
 }  // namespace
 
-void PlayerPrefs::Open(const fs::path& file) {
+bool PlayerPrefs::Open(const fs::path& file, OddEntry odd) {
     Close();
     Store& s = TheStore();
     if (file.empty()) {
         s.memoryNoted = true;
         Log::Warn("prefs: no preference file given; keys are kept in memory only");
-        return;
+        return true;
+    }
+    if (odd == OddEntry::Refuse && OddEntryAt(file)) {
+        s.memoryNoted = true;  // the caller reports the refusal
+        return false;
     }
     s.file = file;
     std::error_code ec;
@@ -201,6 +212,7 @@ void PlayerPrefs::Open(const fs::path& file) {
     } else if (main.state == LoadState::Broken) {
         Recover(s, main.error);
     }
+    return true;
 }
 
 fs::path PlayerPrefs::DefaultPath() {

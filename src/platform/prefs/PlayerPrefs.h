@@ -9,9 +9,11 @@
 // torn one.
 //
 // Read path: a missing file is an empty store. A file that cannot be used (not JSON, not an
-// object, truncated, unreadable, over 16 MiB) is kept aside as "<file>.corrupt-<time>", logged,
-// and the backup is used in its place; without a usable backup the store starts empty. Nothing
-// here ever stops the game.
+// object, truncated, unreadable, over 16 MiB, or no regular file at all: a folder, a pipe) is kept
+// aside as "<file>.corrupt-<time>", logged, and the backup is used in its place; without a usable
+// backup the store starts empty. Nothing here ever stops the game. A path the player named
+// himself is opened with OddEntry::Refuse instead: an entry there that is no regular file is left
+// exactly as it is, and the caller decides what to say.
 
 #include <cstddef>
 #include <filesystem>
@@ -21,9 +23,12 @@ class PlayerPrefs {
   public:
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
+    // What Open does with an entry at the path that is not a regular file.
+    enum class OddEntry { SetAside, Refuse };
     // Loads `file` (with the recovery above) and makes it the live store; an empty path keeps the
-    // store in memory only.
-    static void Open(const std::filesystem::path& file);
+    // store in memory only. False, with the store in memory only and the entry untouched, when
+    // `odd` is Refuse and the path holds something other than a regular file.
+    static bool Open(const std::filesystem::path& file, OddEntry odd = OddEntry::SetAside);
     // "prefs.json" in the folder SDL gives this game for its user data; empty if there is none.
     static std::filesystem::path DefaultPath();
     // Flushes if dirty, then forgets every key and the file.

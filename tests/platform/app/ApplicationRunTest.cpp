@@ -70,6 +70,19 @@ TEST_F(ApplicationRunTest, WindowedRunWithoutADisplayFailsWithOneHelpfulLine) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
+TEST_F(ApplicationRunTest, PrefsNamingAFolderIsRefusedInOneLineAndTheFolderKept) {
+    fs::create_directory(dir / "prefs.json");
+    std::ofstream(dir / "prefs.json" / "keep.txt") << "mine";
+    std::string err;
+    EXPECT_EQ(Run("SDL_AUDIODRIVER=dummy", "--headless --frames 1 --scene Demo", err), 2);
+    EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_TRUE(fs::is_directory(dir / "prefs.json"));
+    EXPECT_TRUE(fs::exists(dir / "prefs.json" / "keep.txt"));
+    for (auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("prefs.json."), std::string::npos) << e.path();
+}
+
 TEST_F(ApplicationRunTest, UnknownSceneIsAnErrorNotACrash) {
     std::string err;
     EXPECT_EQ(Run("SDL_AUDIODRIVER=dummy", "--headless --frames 1 --scene NoSuchScene", err), 2);

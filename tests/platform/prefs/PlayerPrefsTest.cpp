@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -380,6 +381,61 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BrokenPrefsFileTest,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "WithBackup" : "NoBackup");
                          });
+
+// Entries at the store's path that are no regular file.
+struct OddEntryCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    fs::file_type type;  // what symlink_status reports for it
+};
+void PrintTo(const OddEntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const OddEntryCase kOddEntries[] = {
+    {"Folder",
+     [](const fs::path& p) {
+         fs::create_directory(p);
+         PrefsTestFolder::Write(p / "keep.txt", "mine");
+     },
+     fs::file_type::directory},
+    {"Pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo},
+    {"LinkToFolder",
+     [](const fs::path& p) {
+         fs::create_directory(p.string() + "-target");
+         fs::create_directory_symlink(p.string() + "-target", p);
+     },
+     fs::file_type::symlink},
+};
+
+class OddPrefsEntryTest : public PlayerPrefsTest, public ::testing::WithParamInterface<OddEntryCase> {};
+
+TEST_P(OddPrefsEntryTest, RefusedItIsLeftAsItIsAndNothingIsWritten) {
+    GetParam().make(file);
+    EXPECT_FALSE(PlayerPrefs::Open(file, PlayerPrefs::OddEntry::Refuse));
+    PlayerPrefs::SetInt("Coins", 5);  // the game could still run on memory alone
+    PlayerPrefs::Close();
+    EXPECT_EQ(fs::symlink_status(file).type(), GetParam().type);
+    EXPECT_TRUE(folder.FilesContaining(".corrupt-").empty());
+    EXPECT_TRUE(folder.FilesContaining(".tmp").empty());
+    if (GetParam().type == fs::file_type::directory)
+        EXPECT_EQ(PrefsTestFolder::Read(file / "keep.txt"), "mine");
+}
+
+TEST_P(OddPrefsEntryTest, InTheDataFolderItIsSetAsideAndTheStoreWorks) {
+    GetParam().make(file);
+    EXPECT_TRUE(PlayerPrefs::Open(file));
+    auto aside = folder.FilesContaining(".corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::symlink_status(aside[0]).type(), GetParam().type);
+    PlayerPrefs::SetInt("Coins", 5);
+    Reopen();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddPrefsEntryTest, ::testing::ValuesIn(kOddEntries),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPrefsTest, UnreadableFileFallsBackOnTheBackup) {
     PlayerPrefs::Open(file);
