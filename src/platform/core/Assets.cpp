@@ -1,11 +1,10 @@
 #include "platform/core/Assets.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -17,9 +16,8 @@ std::optional<fs::path>& RootSlot() {
 
 fs::path LocateRoot() {
     if (const char* env = std::getenv("GLOOP_ASSETS"); env && *env) return env;
-    if (char* base = SDL_GetBasePath()) {
+    if (std::string base = SdlSystem::BasePath(); !base.empty()) {
         fs::path beside = fs::path(base) / "assets";
-        SDL_free(base);
         std::error_code ec;
         if (fs::is_directory(beside / "Sprites", ec)) return beside;
     }

@@ -1,10 +1,9 @@
 #include "platform/device/Browser.h"
 
-#include <SDL.h>
-
 #include <cctype>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlSystem.h"
 
 namespace {
 constexpr size_t kMaxUrlLength = 2048;
@@ -69,8 +68,8 @@ bool Browser::OpenURL(const std::string& url) {
         Log::Info("would open ", url);
         return true;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Warn("cannot open ", url, ": ", SDL_GetError());
+    if (std::string error; !SdlSystem::OpenUrl(url, error)) {
+        Log::Warn("cannot open ", url, ": ", error);
         return false;
     }
     return true;

@@ -1,11 +1,10 @@
 #include "platform/device/DeviceInfo.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <ctime>
 
 #include "platform/core/Screen.h"
+#include "platform/sdl/SdlSystem.h"
 
 #ifndef GLOOP_VERSION
 #define GLOOP_VERSION "0.0.0"
@@ -45,7 +44,7 @@ std::string LocalDateTime::Format(const std::string& pattern) const {
 }
 
 int DeviceInfo::SystemMemorySizeMB() {
-    return SDL_GetSystemRAM();
+    return SdlSystem::SystemRamMb();
 }
 std::string DeviceInfo::ApplicationIdentifier() {
     return "com.gloopgames.gloop";

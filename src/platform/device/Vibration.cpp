@@ -1,16 +1,14 @@
 #include "platform/device/Vibration.h"
 
-#include <SDL.h>
-
 #include <iterator>
 
 #include "platform/core/Screen.h"
+#include "platform/sdl/SdlSystem.h"
 
 namespace {
 struct State {
     long long pulses = 0;
     int nudgeFrame = -1;  // frame within the nudge, -1 when still
-    SDL_GameController* pad = nullptr;
 };
 
 State& S() {
@@ -21,24 +19,12 @@ State& S() {
 // Offsets of one nudge in reference pixels (1334 high): a quick shake that dies out in 6 frames.
 constexpr float kNudge[] = {3.f, -2.5f, 1.8f, -1.2f, 0.6f, 0.f};
 
-SDL_GameController* Pad() {
-    State& s = S();
-    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return nullptr;
-    if (s.pad && !SDL_GameControllerGetAttached(s.pad)) {
-        SDL_GameControllerClose(s.pad);
-        s.pad = nullptr;
-    }
-    for (int i = 0; !s.pad && i < SDL_NumJoysticks(); ++i)
-        if (SDL_IsGameController(i)) s.pad = SDL_GameControllerOpen(i);
-    return s.pad;
-}
 }  // namespace
 
 void Vibration::Vibrate() {
     State& s = S();
     ++s.pulses;
-    SDL_GameController* pad = Pad();
-    if (pad && SDL_GameControllerRumble(pad, 0x3000, 0x7000, 70) == 0) return;
+    if (SdlSystem::Rumble()) return;
     s.nudgeFrame = 0;
 }
 
@@ -62,6 +48,5 @@ Vector2 Vibration::NextNudgeOffset() {
 }
 
 void Vibration::Shutdown() {
-    if (S().pad) SDL_GameControllerClose(S().pad);
-    S().pad = nullptr;
+    SdlSystem::CloseRumble();
 }

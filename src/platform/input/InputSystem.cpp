@@ -1,7 +1,5 @@
 #include "platform/input/InputSystem.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -15,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/TouchRecorder.h"
 #include "platform/input/TouchReplay.h"
+#include "platform/sdl/SdlInput.h"
 
 namespace {
 struct State {
@@ -24,7 +23,7 @@ struct State {
     TouchRecorder recorder;
     std::vector<TouchEvent> live, deferred, applied;
     Engine::HookId inputHook = 0, eventsHook = 0;
-    // Live fingers: SDL's (touch device, finger) or the mouse, mapped to small game finger ids.
+    // Live fingers: the system's (touch device, finger) or the mouse, mapped to small game finger ids.
     std::map<std::pair<int64_t, int64_t>, int> fingers;
     int mouseFinger = -1;
     int cursorShown = -1;  // what the window was last told (-1: nothing yet)
@@ -115,75 +114,10 @@ void HandleFinger(const RawPointerEvent& e) {
 void ApplyCursor() {
     State& s = S();
     int want = Cursor::visible ? 1 : 0;
-    if (want == s.cursorShown || !SDL_WasInit(SDL_INIT_VIDEO)) return;
-    SDL_ShowCursor(want ? SDL_ENABLE : SDL_DISABLE);
+    if (want == s.cursorShown || !SdlInput::ShowCursor(want == 1)) return;
     s.cursorShown = want;
 }
 
-Vector2 WindowSize(Uint32 windowId) {
-    int w = 0, h = 0;
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-        if (SDL_Window* win = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(win, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
-}
-
-RawPointerEvent MouseEvent(RawPointerEvent::Kind kind, Uint32 which, Uint32 windowId, int x, int y,
-                           int button) {
-    RawPointerEvent r;
-    r.kind = kind;
-    r.fromTouch = which == SDL_TOUCH_MOUSEID;
-    r.button = button == SDL_BUTTON_LEFT ? 1 : button;
-    r.window = {static_cast<float>(x), static_cast<float>(y)};
-    r.windowSize = WindowSize(windowId);
-    return r;
-}
-
-RawPointerEvent FingerEvent(RawPointerEvent::Kind kind, const SDL_TouchFingerEvent& f) {
-    RawPointerEvent r;
-    r.kind = kind;
-    r.device = f.touchId;
-    r.finger = f.fingerId;
-    r.normalized = {f.x, f.y};
-    return r;
-}
-
-// SDL's event in our plain form; false for events that are not about the pointer.
-bool Translate(const SDL_Event& e, RawPointerEvent& out) {
-    using K = RawPointerEvent::Kind;
-    switch (e.type) {
-        case SDL_MOUSEMOTION:
-            out = MouseEvent(K::MouseMove, e.motion.which, e.motion.windowID, e.motion.x, e.motion.y, 0);
-            return true;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            out = MouseEvent(e.type == SDL_MOUSEBUTTONDOWN ? K::MouseDown : K::MouseUp, e.button.which,
-                             e.button.windowID, e.button.x, e.button.y, e.button.button);
-            return true;
-        case SDL_FINGERDOWN:
-            out = FingerEvent(K::FingerDown, e.tfinger);
-            return true;
-        case SDL_FINGERMOTION:
-            out = FingerEvent(K::FingerMove, e.tfinger);
-            return true;
-        case SDL_FINGERUP:
-            out = FingerEvent(K::FingerUp, e.tfinger);
-            return true;
-        case SDL_APP_WILLENTERBACKGROUND:
-            out.kind = K::FocusLost;
-            return true;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_LEAVE)
-                out.kind = K::PointerLeft;
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                     e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                out.kind = K::FocusLost;
-            else
-                return false;
-            return true;
-        default:
-            return false;
-    }
-}
 }  // namespace
 
 void InputSystem::Install() {
@@ -192,7 +126,7 @@ void InputSystem::Install() {
     Engine::RemoveHook(s.eventsHook);
     s.inputHook = Engine::AddHook(FramePhase::Input, [] { ApplyFrameInput(); });
     s.eventsHook = Engine::AddHook(FramePhase::Events, [] { EventSystem::Process(); });
-    if (SDL_WasInit(SDL_INIT_VIDEO)) Input::touchSupported = SDL_GetNumTouchDevices() > 0;
+    if (auto touch = SdlInput::TouchScreenPresent()) Input::touchSupported = *touch;
 }
 
 void InputSystem::Reset() {
@@ -209,11 +143,6 @@ void InputSystem::Reset() {
     s.hover = {};
     s.hoverInside = false;
     EventSystem::Reset();
-}
-
-void InputSystem::HandleSdlEvent(const SDL_Event& e) {
-    RawPointerEvent r;
-    if (Translate(e, r)) HandlePointer(r);
 }
 
 void InputSystem::HandlePointer(const RawPointerEvent& e) {

@@ -1,5 +1,5 @@
 #pragma once
-// Owns the touch model and everything that feeds it: the SDL backend's live events, the scripted
+// Owns the touch model and everything that feeds it: the backend's live events, the scripted
 // fingers of tests and the autopilot, and touch recordings being written or replayed.
 //
 // Install() adds two engine hooks: in the Input phase this frame's raw events are applied to the
@@ -11,7 +11,8 @@
 //     InputSystem::Install();
 //     if (!record.empty()) InputSystem::StartRecording(record);
 //     if (!replay.empty()) InputSystem::StartReplay(replay);
-//     every frame: while (SDL_PollEvent(&e)) InputSystem::HandleSdlEvent(e); Engine::Frame();
+//     every frame: each live pointer event to InputSystem::HandlePointer (SdlInput::Handle
+//                  translates SDL's), then Engine::Frame();
 //                  with --headless and a replay, stop once InputSystem::ReplayFinished();
 //     at exit: InputSystem::StopRecording();
 
@@ -24,21 +25,18 @@
 #include "platform/input/Touch.h"
 #include "platform/input/TouchModel.h"
 
-union SDL_Event;
-
 class InputSystem {
   public:
     static void Install();
     // Forgets every finger, the script, any replay and recording, and the event system's state.
     static void Reset();
 
-    // Mouse: the left button makes the mouse a finger while held; mouse events that SDL makes up
-    // from touches are ignored. Finger events give real multi-touch. Window focus loss cancels
-    // every finger. Positions are converted to game pixels with the window and Screen sizes.
-    static void HandleSdlEvent(const SDL_Event& event);
-    // The same for an event already taken out of SDL's form.
+    // A live pointer event from the backend. Mouse: the left button makes the mouse a finger while
+    // held; mouse events the system makes up from touches are ignored. Finger events give real
+    // multi-touch. Window focus loss cancels every finger. Positions are converted to game pixels
+    // with the window and Screen sizes.
     static void HandlePointer(const RawPointerEvent& event);
-    // The same without SDL: a live finger event in game pixels, and where a hovering mouse is.
+    // A live finger event in game pixels, and where a hovering mouse is.
     static void PushLiveEvent(const TouchEvent& event);
     static void SetHover(Vector2 screen, bool insideWindow);
 

@@ -1,7 +1,5 @@
 #include "platform/prefs/PlayerPrefs.h"
 
-#include <SDL.h>
-
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/PrefsFormat.h"
+#include "platform/sdl/SdlSystem.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -216,14 +215,13 @@ bool PlayerPrefs::Open(const fs::path& file, OddEntry odd) {
 }
 
 fs::path PlayerPrefs::DefaultPath() {
-    char* folder = SDL_GetPrefPath("Gloop", "Gloop");
-    if (!folder) {
-        Log::Warn("prefs: no user data folder: ", SDL_GetError());
+    std::string error;
+    std::string folder = SdlSystem::UserDataFolder("Gloop", "Gloop", error);
+    if (folder.empty()) {
+        Log::Warn("prefs: no user data folder: ", error);
         return {};
     }
-    fs::path path = fs::path(folder) / "prefs.json";
-    SDL_free(folder);
-    return path;
+    return fs::path(folder) / "prefs.json";
 }
 
 void PlayerPrefs::Close() {

@@ -29,7 +29,7 @@ class PlayerPrefs {
     // store in memory only. False, with the store in memory only and the entry untouched, when
     // `odd` is Refuse and the path holds something other than a regular file.
     static bool Open(const std::filesystem::path& file, OddEntry odd = OddEntry::SetAside);
-    // "prefs.json" in the folder SDL gives this game for its user data; empty if there is none.
+    // "prefs.json" in the user data folder the system gives this game; empty if there is none.
     static std::filesystem::path DefaultPath();
     // Flushes if dirty, then forgets every key and the file.
     static void Close();

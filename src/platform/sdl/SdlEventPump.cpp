@@ -3,11 +3,8 @@
 #include <SDL.h>
 
 #include "platform/app/Application.h"
-#if __has_include("platform/input/InputSystem.h")
-#include "platform/input/InputSystem.h"
-#define GLOOP_HAS_INPUT 1
-#endif
 #include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlInput.h"
 
 void SdlEventPump::Pump() {
     SDL_Event e;
@@ -39,7 +36,5 @@ void SdlEventPump::Handle(const SDL_Event& e) {
         default:
             break;
     }
-#ifdef GLOOP_HAS_INPUT
-    InputSystem::HandleSdlEvent(e);
-#endif
+    SdlInput::Handle(e);
 }
