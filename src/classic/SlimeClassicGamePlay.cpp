@@ -9,38 +9,20 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "quest/QuestChallengesData.h"
+#include "quest/QuestLevelCatalogue.h"
 #include "slime/VectorGrid.h"
+#include "state/GameCatalogue.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 #include "state/SlimeDataManager.h"
 
-namespace {
-constexpr int kClassicLevels = 30;
-constexpr int kQuestLevels = 20;
-constexpr int kDecorationsOnClassicLevels = 70;
-}  // namespace
-
 const char* SlimeClassicGamePlay::ClassicDecorationOf(int level) {
-    switch (level) {
-        case 16:
-            return "Lips";
-        case 19:
-            return "MermaidTail";
-        case 20:
-            return "Eye";
-        case 28:
-            return "Sun";
-        default:
-            return nullptr;
-    }
+    return GameCatalogue::ClassicDecorationOf(level);
 }
 
 const char* SlimeClassicGamePlay::QuestDecorationOf(int level) {
-    static const char* names[kQuestLevels] = {"Strawberry", "Turtle",  "Unicorn",  "Bunny",      "Panda",
-                                              "Spider",     "LadyBug", "SnowMan",  "Cat",        "Bee",
-                                              "Owl",        "Ghost",   "Spider",   "CoffeeBean", "Cereal",
-                                              "OmNom",      "Penguin", "Duckling", "FriedEgg",   "Carrot"};
-    return level >= 1 && level <= kQuestLevels ? names[level - 1] : nullptr;
+    if (level < 1 || level > QuestChallengesData::kLevelCount) return nullptr;
+    return QuestLevelCatalogue::Entries()[static_cast<size_t>(level - 1)].decoration;
 }
 
 void SlimeClassicGamePlay::Awake() {
@@ -93,15 +75,15 @@ void SlimeClassicGamePlay::PlaySavedCreated() {
 }
 
 void SlimeClassicGamePlay::PlayClassicLevel(int level) {
-    if (level < 1 || level > kClassicLevels) return;
+    if (level < 1 || level > GameCatalogue::kClassicLevelCount) return;
     SetSlimeTexture(At(ClassicLevelData, level - 1));
     if (const char* decoration = ClassicDecorationOf(level))
         Grid().SetCurrentSlimeDecorationEffect(QuestChallengesData::CurrentQuestlevelNumber, decoration,
-                                               kDecorationsOnClassicLevels, false);
+                                               GameCatalogue::kDecorationsOnClassicLevels, false);
 }
 
 void SlimeClassicGamePlay::PlayQuestSlime(int level) {
-    if (level < 1 || level > kQuestLevels) return;
+    if (level < 1 || level > QuestChallengesData::kLevelCount) return;
     const QuestPlayedLevel& record = At(QuestPlayedLevelData, level - 1);
     SetSlimeTexture(record.SlimeTexture);
     if (level >= 11) Grid().SlimeMaterial()->color = record.Slime_Color;

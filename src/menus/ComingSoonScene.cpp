@@ -8,8 +8,6 @@ using namespace SceneKit;
 
 namespace {
 
-constexpr int kClickSound = 3;
-
 struct ComingMode {
     const char* scene;
     const char* name;
@@ -23,7 +21,7 @@ constexpr ComingMode kModes[] = {
 };
 
 void GoHome() {
-    SoundController::Play(kClickSound);
+    SoundController::Play(GameSound::Click);
     SceneManager::LoadScene("ModeSelection");
 }
 

@@ -12,12 +12,6 @@
 #include "platform/ui/Text.h"
 #include "state/PrefKeys.h"
 
-namespace {
-constexpr int kClickSound = 3;
-constexpr int kTransitionSound = 40;
-constexpr int kTingSound = 22;
-}  // namespace
-
 void MainMenu::Start() {
     loading = false;
     ApplyStoredMusic();
@@ -26,7 +20,7 @@ void MainMenu::Start() {
 }
 
 void MainMenu::PlayButtonClicked() {
-    SoundController::Play(kClickSound);
+    SoundController::Play(GameSound::Click);
     loading = true;
     FadeImage->SetActive(true);
     StartCoroutine(LoadingTransition::Run(bb, [this] {
@@ -50,8 +44,8 @@ void MainMenu::BackButtonClicked_ShopPanel() {
     ShopPanel->SetActive(false);
 }
 void MainMenu::PlayTransitionSound() {
-    SoundController::Play(kTransitionSound);
+    SoundController::Play(GameSound::Transition);
 }
 void MainMenu::PlayTingSound() {
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
 }

@@ -25,10 +25,6 @@
 #include "state/SlimeDataManager.h"
 
 namespace {
-constexpr int kClickSound = 3;
-constexpr int kModeStartSound = 39;
-constexpr int kTransitionSound = 40;
-constexpr int kTingSound = 22;
 constexpr int kLastQuestLevel = 20;
 constexpr int kDecorationImages = 4;
 
@@ -141,52 +137,52 @@ void ModeSelection::ClassicLevels_MoveScrollViewItems() {
 // --- Ways out ---
 
 void ModeSelection::QuestModeClicked() {
-    Leave(kClickSound, QuestModeloading);
+    Leave(GameSound::Click, QuestModeloading);
 }
 
 void ModeSelection::SlimeMakingButtonClicked() {
     StoreAdKey(PrefKeys::ModeSelectionAd);
-    Leave(kModeStartSound, CreateModeloading);
+    Leave(GameSound::ModeStart, CreateModeloading);
 }
 
 void ModeSelection::ClassicLevelsButtonClicked(int CurrentLevel) {
     GameManager::CurrentClassiclevel = CurrentLevel;
     SlimeDataManager::SimpleClassicPlay = true;
-    Leave(kClickSound, ClassicModeloading);
+    Leave(GameSound::Click, ClassicModeloading);
 }
 
 void ModeSelection::QuestLevelsButtonClicked(int CurrentLevel) {
     GameManager::CurrentSavedQuestlevel = CurrentLevel;
     SlimeDataManager::QuestLevelsClassicPlay = true;
-    Leave(kClickSound, ClassicModeloading);
+    Leave(GameSound::Click, ClassicModeloading);
 }
 
 void ModeSelection::CreatedSlimeButtonClicked() {
-    Leave(kClickSound, CreatedSlimeClassicModeloading);
+    Leave(GameSound::Click, CreatedSlimeClassicModeloading);
 }
 
 void ModeSelection::SlimePainterButtonClicked() {
     StoreAdKey(PrefKeys::ModeSelectionAd);
-    Leave(kModeStartSound, SlimePainterModeloading);
+    Leave(GameSound::ModeStart, SlimePainterModeloading);
 }
 
 void ModeSelection::GuessSlimeButtonClicked() {
     StoreAdKey(PrefKeys::ModeSelectionAd);
-    Leave(kModeStartSound, GuessSlimeModeloading);
+    Leave(GameSound::ModeStart, GuessSlimeModeloading);
 }
 
 void ModeSelection::SlimeImageButtonClicked() {
     StoreAdKey(PrefKeys::ModeSelectionAd);
-    Leave(kModeStartSound, SlimeMyImageModeloading);
+    Leave(GameSound::ModeStart, SlimeMyImageModeloading);
 }
 
 void ModeSelection::CrossButtonClicked_Levels() {
-    Leave(kClickSound, ModeSelection_Loading);
+    Leave(GameSound::Click, ModeSelection_Loading);
 }
 
 void ModeSelection::HomeButtonClicked() {
     StoreAdKey(PrefKeys::MainMenuAd);
-    Leave(kClickSound, MainMenu_Loading);
+    Leave(GameSound::Click, MainMenu_Loading);
 }
 
 void ModeSelection::Leave(int sound, bool& destination) {
@@ -229,13 +225,13 @@ void ModeSelection::RateUsButtonClicked() {
 }
 
 void ModeSelection::PlayTransitionSound() {
-    SoundController::Play(kTransitionSound);
+    SoundController::Play(GameSound::Transition);
 }
 void ModeSelection::PlayTingSound() {
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
 }
 void ModeSelection::MySlime_PrefabCreateSound() {
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
 }
 
 void ModeSelection::StoreAdKey(const char* key) {

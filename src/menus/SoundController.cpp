@@ -36,7 +36,7 @@ void SoundController::Muteoff_BgSound() {
 }
 
 void SoundController::PlayTaskSoundRadomly() {
-    static constexpr int kTaskSounds[] = {28, 32, 22};
+    static constexpr int kTaskSounds[] = {GameSound::TaskA, GameSound::TaskB, GameSound::Ting};
     PlayGameSound(kTaskSounds[Random::Range(0, 3)]);
 }
 

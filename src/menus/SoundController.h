@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "menus/GameSound.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -23,8 +24,8 @@ class SoundController : public Component {
         ktaskSound = 6,
         kyeeWithClapping = 7
     };
-    // The numbers the game uses go up to 47.
-    static constexpr int kMinGameSounds = 48;
+    // Every number in GameSound has a source.
+    static constexpr int kMinGameSounds = GameSound::SquishDecoration + 1;
 
     static inline Ref<SoundController> instance;
     static SoundController* Instance() { return instance.get(); }
@@ -38,7 +39,7 @@ class SoundController : public Component {
 
     void MuteOn_BgSound();
     void Muteoff_BgSound();
-    // One of the task sounds 28, 32 and 22, each a third of the time.
+    // One of the task sounds TaskA, TaskB and Ting, each a third of the time.
     void PlayTaskSoundRadomly();
 
     // Starts game sound `n` from its beginning. A number past the list fails this call only.

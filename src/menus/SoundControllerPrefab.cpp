@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "menus/GameSound.h"
 #include "menus/SoundController.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/GameSoundNames.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Resources.h"
 

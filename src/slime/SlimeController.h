@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "menus/GameSound.h"
 #include "platform/core/Component.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/GameObject.h"
@@ -66,13 +67,13 @@ class SlimeController : public Component {
     // ---- operations ----
     // Start-up tuning of the grid and the settling time for the scene's mode.
     void initGrid();
-    void SetSlimeSound() { SetSound(41); }
-    void SetWaterSound() { SetSound(37); }
-    void SetActivatorSound() { SetSound(42); }
-    void SetLotionSound() { SetSound(43); }
-    void SetStirSound() { SetSound(44); }
-    void SetColorSound() { SetSound(45); }
-    void SetDecorationSound() { SetSound(47); }
+    void SetSlimeSound() { SetSound(GameSound::SquishSlime); }
+    void SetWaterSound() { SetSound(GameSound::SquishWater); }
+    void SetActivatorSound() { SetSound(GameSound::SquishActivator); }
+    void SetLotionSound() { SetSound(GameSound::SquishLotion); }
+    void SetStirSound() { SetSound(GameSound::SquishStir); }
+    void SetColorSound() { SetSound(GameSound::SquishColor); }
+    void SetDecorationSound() { SetSound(GameSound::SquishDecoration); }
     // Advances the classic progress bar (called by the grid while the pointer rests on it).
     void ProgressBarLoading();
     void showUI(UI_STATE state);

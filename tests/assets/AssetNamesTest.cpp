@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/GameSoundNames.h"
+#include "menus/GameSound.h"
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push

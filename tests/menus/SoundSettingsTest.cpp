@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "menus/BgSoundController.h"
+#include "menus/GameSound.h"
 #include "menus/SoundController.h"
 #include "menus/SoundControllerPrefab.h"
 #include "menus/SoundSettings.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/GameSoundNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "quest/QuestChallengesData.h"
