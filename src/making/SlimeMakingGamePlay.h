@@ -120,7 +120,6 @@ class SlimeMakingGamePlay : public Component, public SoundSettings {
     GameObject& ScrollPanel(int index) const;
     void ShowTick(int index);
     void EmptyBar();
-    void LockTool(bool enabled);
     static void Restart(const Ref<GameObject>& object, const char* id);
 
     bool quitRequested_ = false;
