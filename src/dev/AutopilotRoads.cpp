@@ -4,6 +4,7 @@
 Coroutine StartUpRoad(Autopilot& pilot);
 Coroutine ClassicRoad(Autopilot& pilot);
 Coroutine QuestReplayRoad(Autopilot& pilot);
+Coroutine MakingRoad(Autopilot& pilot);
 
 const std::vector<AutopilotRoad>& AutopilotRoads() {
     // A new mode adds its road with one line here (and its declaration above).
@@ -11,6 +12,7 @@ const std::vector<AutopilotRoad>& AutopilotRoads() {
         {"startup", StartUpRoad},
         {"classic", ClassicRoad},
         {"quest", QuestReplayRoad},
+        {"making", MakingRoad},
     };
     return roads;
 }

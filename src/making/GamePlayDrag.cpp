@@ -87,10 +87,12 @@ void GamePlayDrag::OnMouseDrag() {
 void GamePlayDrag::RunSteps() {
     using M = SlimeMakingGamePlay;
     const Step liquids[] = {
-        {SDM::ClearGlueItem, "GlueFirstTimeScale", true, kGlueRate, nullptr, kGlueMark, &M::OnClearGlueCompletion},
+        {SDM::ClearGlueItem, "GlueFirstTimeScale", true, kGlueRate, nullptr, kGlueMark,
+         &M::OnClearGlueCompletion},
         {SDM::WhiteGlueItem, "GlueFirstTimeScale", true, kWhiteGlueRate, nullptr, kGlueMark,
          &M::OnWhiteGlueCompletion},
-        {SDM::WaterItem, "WaterScale", false, kLiquidRate, &M::AddWaterColor, kWaterMark, &M::OnWaterCompletion},
+        {SDM::WaterItem, "WaterScale", false, kLiquidRate, &M::AddWaterColor, kWaterMark,
+         &M::OnWaterCompletion},
         {SDM::ActivatorItem, "ActivatorScale", false, kLiquidRate, &M::AddLightPurpleColor, kActivatorMark,
          &M::OnActivatorCompletion},
         {SDM::LotionItem, "ActivatorScale", false, kLiquidRate, &M::AddBabyPinkColor, kActivatorMark,

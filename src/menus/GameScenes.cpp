@@ -4,6 +4,7 @@
 #include "menus/GameScenes.h"
 
 #include "dev/DevScenes.h"
+#include "making/MySlimeModeScene.h"
 #include "menus/ComingSoonScene.h"
 #include "menus/ModeSelectionScene.h"
 #include "platform/core/GameObject.h"
@@ -20,6 +21,7 @@ void RegisterGameScenes() {
     SceneManager::Register("ModeSelection", BuildModeSelectionScene);
     SceneManager::Register("ClassicMode", BuildClassicModeScene);
     SceneManager::Register("QuestMainMenu", BuildQuestMainMenuScene);
+    SceneManager::Register("MySlimeMode", BuildMySlimeModeScene);
     // Modes still being made get a coming-soon scene, so every way out of the hub arrives.
     RegisterComingSoonScenes();
 

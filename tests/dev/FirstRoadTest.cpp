@@ -89,7 +89,10 @@ TEST_F(FirstRoadTest, StartUpMenuHubClassicHomeAndAQuestReplay) {
         "hub",          "hub-ad-break",    "hub-classic-levels", "classic",        "classic-squish",
         "classic-paid", "classic-leaving", "hub-again",          "hub-quest-page", "hub-quest-levels",
         "quest-replay"};
-    EXPECT_EQ(labels, road);
+    // The modes' own roads follow; their tests check them.
+    ASSERT_GE(labels.size(), road.size());
+    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + static_cast<long>(road.size())),
+              road);
     EXPECT_TRUE(std::filesystem::exists(dir / "road" / "16-quest-replay.png"));
 }
 

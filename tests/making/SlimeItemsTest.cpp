@@ -74,6 +74,8 @@ TEST_P(SlimeKindItemTest, RaisesOnlyTheKindFlagsItNamesAndRoutesThePick) {
     holder->MySlimeMode = true;
     auto* making = GameObject::Create("SlimeMakingGamePlay")->AddComponent<SlimeMakingGamePlay>();
     making->MixType = true;  // raised earlier: an item never lowers a flag
+    // The controller installs its own route when it wakes; listen in its place.
+    SlimeModeRoutes::Get().makingSlimeTypeClicked = [this] { calls.push_back("making kind"); };
     auto* kind = Item<QuestSlimeType>();
     kind->SlimeTypeID = c.name;
     kind->SlimeTypeTexture = std::make_shared<Sprite>();

@@ -1,0 +1,129 @@
+#include "making/MySlimeModeItems.h"
+
+#include "making/QuestSlimeColorType.h"
+#include "making/QuestSlimeDecorationType.h"
+#include "making/QuestSlimeType.h"
+#include "menus/MenuWidgets.h"
+#include "platform/core/Errors.h"
+#include "platform/render/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "state/ColorCode.h"
+#include "state/SlimePalettes.h"
+
+using namespace MenuWidgets;
+
+namespace MySlimeModeItems {
+
+namespace {
+
+constexpr Vector2 kKindCard{164, 230};
+constexpr Vector2 kSmallCard{132, 150};
+
+// A card button with the pressed look; `onClick` gets the item's own component once it is made.
+Button* Card(Transform* parent, const std::string& name, Vector2 size, const char* background) {
+    Button* card = UIFactory::CreateButton(name, parent, {}, size, Resources::LoadSprite(background));
+    card->transition = Selectable::Transition::Scale;
+    card->pressedScale = 0.92f;
+    return card;
+}
+
+GameObject* KindItem(Transform* parent, const Kind& kind) {
+    Button* card = Card(parent, std::string("Kind") + kind.id, kKindCard, "PanelSmall");
+    RawImage* slime =
+        UIFactory::CreateElement("Slime", card->transform, {0, 22}, {130, 130})->AddComponent<RawImage>();
+    slime->texture = Resources::LoadTexture(kind.texture);
+    slime->raycastTarget = false;
+    UIFactory::CreateImage("Frame", card->transform, {0, 22}, {144, 144}, Resources::LoadSprite("SlimeFrame"))
+        ->raycastTarget = false;
+    Label(card->transform, "Label", kind.label, {0, -78}, {160, 56}, 28);
+    auto* item = card->gameObject->AddComponent<QuestSlimeType>();
+    item->SlimeTypeID = kind.id;
+    item->SlimeTypeTexture = Sprite::Create(slime->texture, kind.texture);
+    item->ClearGlue = kind.clearGlue, item->WhiteGlue = kind.whiteGlue;
+    item->ClassicGlue = kind.classic, item->MixGlue = kind.mix;
+    Ref<QuestSlimeType> self = item;
+    card->onClick.AddListener([self] { self->OnClickSlimeType(); });
+    return card->gameObject;
+}
+
+GameObject* ColourItem(Transform* parent, int nIndex) {
+    const Color colour = ColorFromCode(At(SlimePalettes::kMain, nIndex));
+    Button* card = Card(parent, "Colour" + std::to_string(nIndex), kSmallCard, "PanelSmall");
+    Image* drop = UIFactory::CreateImage("Drop", card->transform, {0, 4}, {96, 112},
+                                         Resources::LoadSprite("DropFill"), colour);
+    drop->raycastTarget = false;
+    UIFactory::CreateImage("Shine", card->transform, {0, 4}, {96, 112}, Resources::LoadSprite("DropShine"))
+        ->raycastTarget = false;
+    auto* item = card->gameObject->AddComponent<QuestSlimeColorType>();
+    item->SlimeColorID = ColourID(nIndex);
+    item->SlimeColor_Texture = Resources::LoadTexture(item->SlimeColorID);
+    item->SlimeColor_TextureSprite = Sprite::Create(item->SlimeColor_Texture, item->SlimeColorID);
+    item->SlimeCurrentColor = colour;
+    Ref<QuestSlimeColorType> self = item;
+    card->onClick.AddListener([self, nIndex] { self->OnClickColor(nIndex); });
+    return card->gameObject;
+}
+
+GameObject* DecorationItem(Transform* parent, const std::string& name, int nIndex) {
+    Button* card = Card(parent, "Decoration" + name, kSmallCard, "PanelSmall");
+    auto icon = Resources::LoadSprite(name);
+    UIFactory::CreateImage("Icon", card->transform, {0, 0}, {104, 104}, icon)->raycastTarget = false;
+    auto* item = card->gameObject->AddComponent<QuestSlimeDecorationType>();
+    item->Decoration_ID = name;
+    item->Decoration_Icon = icon;
+    item->Decoration_PrefabName = name;
+    item->Decoration_PrefabTexture = icon ? icon->texture : nullptr;
+    Ref<QuestSlimeDecorationType> self = item;
+    card->onClick.AddListener([self, nIndex] { self->OnClickDecoration(nIndex); });
+    return card->gameObject;
+}
+
+}  // namespace
+
+const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> kinds = {
+        {"ClearGlue", "Clear", "ClearSlime", true, false, false, false},
+        {"WhiteGlue", "Milky", "WhiteSlime", false, true, false, false},
+        {"Classic", "Classic", "ClassicSlime", false, false, true, false},
+        {"Mix", "Mix", "MixSlime", false, false, false, true},
+    };
+    return kinds;
+}
+
+const std::vector<int>& ColourIndexes() {
+    // Every entry of the palette but white (5), which the clear and milky kinds already are.
+    static const std::vector<int> indexes = {6, 7, 11, 12, 2, 17, 19, 13, 16, 3, 1, 18, 15, 4, 9, 8, 10, 14};
+    return indexes;
+}
+
+std::string ColourID(int nIndex) {
+    return "Color" + std::to_string(nIndex);
+}
+
+const std::vector<std::string>& Decorations() {
+    static const std::vector<std::string> names = {
+        "Strawberry", "Bee",      "Unicorn",  "Bunny",  "Cat",   "Panda",   "LadyBug",
+        "Penguin",    "Duckling", "Owl",      "Turtle", "Ghost", "SnowMan", "CoffeeBean",
+        "Cereal",     "OmNom",    "FriedEgg", "Carrot", "Lips",  "Sun"};
+    return names;
+}
+
+SlimeMakingGamePlay::MySlimeLoadData Catalogue() {
+    SlimeMakingGamePlay::MySlimeLoadData data;
+    data.Slime = "Gloop";
+    for (const Kind& kind : Kinds())
+        data.SlimeType_Prefabs.push_back([kind](Transform* parent) { return KindItem(parent, kind); });
+    for (int nIndex : ColourIndexes())
+        data.SlimeColor_Prefabs.push_back([nIndex](Transform* parent) { return ColourItem(parent, nIndex); });
+    int n = 1;
+    for (const std::string& name : Decorations())
+        data.SlimeDecoration_Prefabs.push_back(
+            [name, i = n++](Transform* parent) { return DecorationItem(parent, name, i); });
+    return data;
+}
+
+}  // namespace MySlimeModeItems
