@@ -1,31 +1,21 @@
 #include "platform/audio/AudioClip.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlMixer.h"
 
 namespace {
 constexpr long long kMaxClipBytes = 32ll << 20;
 
-// Reads the WAV header through SDL to learn the clip's length; false when it is not a WAV.
+// Reads the WAV header to learn the clip's length; false when it is not a WAV.
 bool MeasureWav(const std::vector<uint8_t>& data, float& seconds) {
     if (data.empty() || data.size() > static_cast<size_t>(kMaxClipBytes)) return false;
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return false;
-    SDL_FreeWAV(buffer);
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return false;
-    seconds = static_cast<float>(length / static_cast<Uint32>(frameBytes)) / static_cast<float>(spec.freq);
-    return true;
+    return SdlMixer::MeasureWav(data, seconds);
 }
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
@@ -43,8 +33,8 @@ AudioClip::~AudioClip() {
     if (chunk_) {
         if (AudioDevice::IsOpen())
             for (int c = 0; c < AudioDevice::kChannels; ++c)
-                if (Mix_GetChunk(c) == chunk_) Mix_HaltChannel(c);
-        Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
+                if (SdlMixer::ChunkOn(c) == chunk_) SdlMixer::Halt(c);
+        SdlMixer::FreeChunk(chunk_);
     }
 }
 
@@ -75,11 +65,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
 
 void* AudioClip::Chunk() {
     if (chunk_ || decodeFailed_ || !AudioDevice::IsOpen()) return chunk_;
-    SDL_RWops* rw = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
-    chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    std::string error;
+    chunk_ = SdlMixer::LoadChunk(data_, error);
     if (!chunk_) {
         decodeFailed_ = true;
-        Log::WarnOnce("clip:" + name, "sound '" + name + "' does not decode: " + Mix_GetError());
+        Log::WarnOnce("clip:" + name, "sound '" + name + "' does not decode: " + error);
     }
     return chunk_;
 }

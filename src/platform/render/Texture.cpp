@@ -1,7 +1,5 @@
 #include "platform/render/Texture.h"
 
-#include <SDL.h>
-
 #include <cstring>
 #include <fstream>
 #include <iterator>
