@@ -1,40 +1,23 @@
 // The main menu scene: the logo and a happy slime, a big pulsing Play button, settings, rate us and
 // the shop, the coin counter, and the consent panel a new player sees first.
 
-#include "ads/BigBannerCalling.h"
 #include "menus/DialogueManager.h"
 #include "menus/GameLinks.h"
 #include "menus/MainMenu.h"
-#include "menus/MenuWidgets.h"
 #include "menus/PrivacyPolicy.h"
-#include "platform/render/Resources.h"
-#include "platform/tween/TweenAnimation.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UIFactory.h"
+#include "scenekit/SceneKit.h"
 
-using namespace MenuWidgets;
+using namespace SceneKit;
 
 namespace {
 
 void BuildMenuContent(GameObject* game, MainMenu* menu) {
     Transform* g = game->transform;
-    Image* logo = UIFactory::CreateImage("Logo", g, {0, 380}, {520, 260}, Resources::LoadSprite("Logo"));
-    logo->raycastTarget = false;
-    Wobble(logo->gameObject, 3.f, 1.6f);
-
-    Image* slime =
-        UIFactory::CreateImage("HappySlime", g, {0, 90}, {300, 300}, Resources::LoadSprite("CharacterHappy"));
-    slime->raycastTarget = false;
-    Pulse(slime->gameObject, 1.06f, 0.7f);
-    Image* bubble =
-        UIFactory::CreateImage("Bubble", g, {0, -110}, {520, 96}, Resources::LoadSprite("PillLavender"));
-    bubble->raycastTarget = false;
-    Text* said = Label(bubble->transform, "Said", "", {0, 4}, {500, 90}, 38, Color::white());
+    Wobble(Plate(g, "Logo", "Logo", {0, 380}, {520, 260})->gameObject);
+    Pulse(Plate(g, "HappySlime", "CharacterHappy", {0, 90}, {300, 300})->gameObject, 1.06f, 0.7f);
+    Image* bubble = Plate(g, "Bubble", "PillLavender", {0, -110}, {520, 96});
     auto* dialogue = bubble->gameObject->AddComponent<DialogueManager>();
-    dialogue->dialogueText = said;
+    dialogue->dialogueText = Label(bubble->transform, "Said", "", {0, 4}, {500, 90}, 38, Color::white());
     dialogue->sentence = "Hi! Ready to squish?";
 
     Button* play =
@@ -48,43 +31,42 @@ void BuildMenuContent(GameObject* game, MainMenu* menu) {
     IconButton(g, "ShopButton", "ButtonShop", {230, -560}, 128, [menu] { menu->ShopButtonClicked(); });
 }
 
-GameObject* BuildShopPanel(Transform* canvas, MainMenu* menu) {
-    GameObject* root = nullptr;
-    Transform* panel = DimmedPopup(canvas, "ShopPanel", {640, 760}, root);
-    Label(panel, "Heading", "Shop", {0, 290}, {560, 90}, 60);
-    const char* packs[] = {"Galaxy pack", "Glitter pack", "Ocean pack"};
-    for (int i = 0; i < 3; ++i) {
-        float y = 150.f - i * 150.f;
-        Image* tile = UIFactory::CreateImage(std::string("Pack") + std::to_string(i), panel, {0, y},
-                                             {520, 130}, Resources::LoadSprite("PanelSmall"));
-        tile->raycastTarget = false;
-        auto* thumb = UIFactory::CreateImage("Thumb", tile->transform, {-180, 0}, {100, 100},
-                                             Resources::LoadSprite("LevelBubble"));
-        thumb->raycastTarget = false;
-        Label(tile->transform, "Name", packs[i], {10, 14}, {260, 60}, 36);
-        Label(tile->transform, "Soon", "coming soon", {10, -26}, {260, 40}, 26, MenuWidgets::kPink);
-    }
-    IconButton(panel, "CloseButton", "ButtonClose", {250, 330}, 100,
-               [menu] { menu->BackButtonClicked_ShopPanel(); });
-    LabelButton(panel, "BackButton", "Back", {0, -300}, {260, 100}, "PillMint",
-                [menu] { menu->BackButtonClicked_ShopPanel(); });
-    root->SetActive(false);
-    return root;
+// One pack of the shop's list: its picture, its name and the promise.
+void ShopPack(Transform* panel, int index, const char* name) {
+    Image* tile =
+        Plate(panel, "Pack" + std::to_string(index), "PanelSmall", {0, 150.f - index * 150.f}, {520, 130});
+    Plate(tile->transform, "Thumb", "LevelBubble", {-180, 0}, {100, 100});
+    Label(tile->transform, "Name", name, {10, 14}, {260, 60}, 36);
+    Label(tile->transform, "Soon", "coming soon", {10, -26}, {260, 40}, 26, kPink);
 }
 
-void BuildConsentPanel(Transform* canvas, GameObject* game) {
-    GameObject* root = nullptr;
-    Transform* panel = DimmedPopup(canvas, "PrivacyPolicy", {640, 760}, root);
-    auto* policy = root->AddComponent<PrivacyPolicy>();
+GameObject* BuildShopPanel(SceneShell& shell, MainMenu* menu) {
+    auto close = [menu] { menu->BackButtonClicked_ShopPanel(); };
+    Popup shop = shell.AddPopup({.name = "ShopPanel", .panelSize = {640, 760}, .close = close});
+    Label(shop.panel, "Heading", "Shop", {0, 290}, {560, 90}, 60);
+    const char* packs[] = {"Galaxy pack", "Glitter pack", "Ocean pack"};
+    for (int i = 0; i < 3; ++i) ShopPack(shop.panel, i, packs[i]);
+    IconButton(shop.panel, "CloseButton", "ButtonClose", {250, 330}, 100, close);
+    LabelButton(shop.panel, "BackButton", "Back", {0, -300}, {260, 100}, "PillMint", close);
+    return shop.root;
+}
+
+void BuildConsentPanel(SceneShell& shell, GameObject* game) {
+    // Built open: the policy decides at its start whether this player still has to answer.
+    Popup consent =
+        DimmedPopup(shell.canvas(), {.name = "PrivacyPolicy", .panelSize = {640, 760}, .open = true});
+    auto* policy = consent.root->AddComponent<PrivacyPolicy>();
     policy->Game = game;
     policy->PrivacyAddress = GameLinks::kPrivacyPolicy;
+    // Going back from the question declines it.
+    Ref<PrivacyPolicy> answer = policy;
+    shell.TrackPopup(consent.root, [answer] { answer->OnClickQuitButton(); });
+    Transform* panel = consent.panel;
     Label(panel, "Heading", "Welcome!", {0, 280}, {560, 90}, 62);
-    Text* body =
-        Label(panel, "Body",
+    Paragraph(panel, "Body",
               "Gloop is free to play and shows ads. We keep your slimes and coins on this device only. "
               "Please read our privacy policy and agree to start squishing.",
-              {0, 80}, {540, 280}, 32);
-    body->wrap = true;
+              {0, 80}, {540, 280});
     LabelButton(panel, "PrivacyButton", "Privacy policy", {0, -110}, {400, 92}, "PillBlue",
                 [policy] { policy->OnClickPrivayButton(); });
     LabelButton(panel, "QuitButton", "Quit", {-140, -250}, {220, 100}, "PillPink",
@@ -96,23 +78,20 @@ void BuildConsentPanel(Transform* canvas, GameObject* game) {
 }  // namespace
 
 void BuildMainMenuScene() {
-    PersistentServices();
-    Transform* canvas = SceneCanvas();
-    Backdrop(canvas, "BgMenu");
+    SceneShell& shell = SceneShell::Create({.backdrop = "BgMenu"});
     auto* menu = GameObject::Create("MainMenu")->AddComponent<MainMenu>();
     menu->StoreDetailsAddress = GameLinks::kStoreDetailsPage;
-    menu->bb = BuildBannerCaller(canvas);
+    menu->bb = shell.BannerCaller();
 
-    GameObject* game = UIFactory::CreateElement("Game", canvas, {}, {750, 1334});
-    game->GetComponent<RectTransform>()->Stretch();
+    GameObject* game = Group(shell.canvas(), "Game", {}, {750, 1334}, true);
     BuildMenuContent(game, menu);
-    menu->CoinsText = CoinCounter(game->transform)->gameObject;
+    menu->CoinsText = shell.CoinCounter(game->transform)->gameObject;
     game->SetActive(false);  // the consent panel reveals it
 
-    menu->ShopPanel = BuildShopPanel(canvas, menu);
-    BuildSettingsPopup(canvas, *menu);
-    BuildConsentPanel(canvas, game);
-    LoadingScreen loading = BuildLoadingScreen(canvas);
+    menu->ShopPanel = BuildShopPanel(shell, menu);
+    shell.SettingsPopup(*menu);
+    BuildConsentPanel(shell, game);
+    LoadingScreen loading = shell.Loading();
     menu->FadeImage = loading.root;
     menu->ProgressBarLoading = loading.bar;
 }

@@ -2,6 +2,7 @@
 // The one header a scene builder includes: the kit's shell, pieces, tweens, bars and pop-ups, and
 // the UI types they hand back.
 
+#include "ads/BigBannerCalling.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"

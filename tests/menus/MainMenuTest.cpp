@@ -10,6 +10,7 @@
 #include "menus/SplashPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenekit/SceneShell.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
 
@@ -102,6 +103,24 @@ TEST_F(MainMenuTest, ShowsTheStoredBalanceAndOpensPopups) {
     ASSERT_TRUE(TestDriver::TapObject("RateUsButton"));
     ASSERT_FALSE(Browser::opened.empty());
     EXPECT_EQ(Browser::opened.back(), "https://play.google.com/store/apps/details?id=com.gloopgames.gloop");
+}
+
+TEST_F(MainMenuTest, TheBackKeyClosesTheOpenPopupTheWayItsButtonDoes) {
+    AgreeToPolicy();
+    Enter("MainMenu");
+    SceneKit::SceneShell* shell = SceneKit::SceneShell::Current();
+    ASSERT_NE(shell, nullptr);
+    for (const char* open : {"ShopButton", "SettingsButton"}) {
+        SCOPED_TRACE(open);
+        ASSERT_TRUE(TestDriver::TapObject(open));
+        ASSERT_NE(shell->TopPopup(), nullptr);
+        EXPECT_TRUE(shell->Back());
+        EXPECT_EQ(shell->TopPopup(), nullptr);
+        EXPECT_FALSE(Shown("ShopPanel"));
+        EXPECT_FALSE(Shown("SettingPopup"));
+    }
+    EXPECT_FALSE(shell->Back());  // the menu itself has nowhere to go back to
+    EXPECT_TRUE(Shown("PlayButton"));
 }
 
 TEST_F(MainMenuTest, ConsentPanelGuardsTheMenuUntilTheFirstAgreement) {
