@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "quest/QuestLevelCatalogue.h"
+#include "scenekit/SceneShell.h"
 #include "slime/SlimeBodyPrefab.h"
 #include "slime/VectorGrid.h"
 #include "state/GameManager.h"
@@ -199,6 +200,19 @@ TEST_F(ClassicModeTest, HomeLeavesForTheHubAfterTenSeconds) {
     EXPECT_FALSE(Shown("HomeButton"));
     EXPECT_FALSE(Shown("ProgressBarClassic"));
     TestDriver::RunFrames(10 * 60);
+    EXPECT_EQ(ActiveScene(), "ModeSelection");
+}
+
+TEST_F(ClassicModeTest, TheBackKeyLeavesLikeHomeAndOnlyOnce) {
+    Enter("ClassicMode");
+    SceneKit::SceneShell* shell = SceneKit::SceneShell::Current();
+    ASSERT_NE(shell, nullptr);
+    EXPECT_TRUE(shell->Back());
+    EXPECT_TRUE(Shown("FadeImage"));
+    EXPECT_FALSE(Shown("HomeButton"));
+    TestDriver::RunFrames(5 * 60);
+    EXPECT_TRUE(shell->Back());  // swallowed: the scene is already leaving
+    TestDriver::RunFrames(5 * 60 + 1);
     EXPECT_EQ(ActiveScene(), "ModeSelection");
 }
 
