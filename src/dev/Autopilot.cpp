@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "ads/adsManager.h"
-#include "dev/AutopilotRoads.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -148,7 +147,7 @@ Coroutine Autopilot::BackToHub() {
 
 Coroutine Autopilot::PlayRoads() {
     bool first = true;
-    for (const AutopilotRoad& road : AutopilotRoads()) {
+    for (const AutopilotRoad& road : roads) {
         if (!ok_) break;
         if (!first) co_await BackToHub();
         first = false;

@@ -26,6 +26,7 @@
 #include <functional>
 #include <string>
 
+#include "dev/AutopilotRoads.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -35,6 +36,8 @@ class Autopilot : public Component {
     static constexpr float kStepSeconds = 20.f;
 
     std::filesystem::path folder;
+    // The roads this run plays, in order (tests give their own).
+    std::vector<AutopilotRoad> roads = AutopilotRoads();
     // Called after each picture is written, with its label (checks that ride along, in tests).
     std::function<void(const std::string& label)> onShot;
 
