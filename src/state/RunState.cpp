@@ -12,6 +12,8 @@
 #include "menus/ScrollPanelChecking.h"
 #include "menus/SoundController.h"
 #include "platform/device/DeviceGallery.h"
+#include "platform/device/ImagePicker.h"
+#include "platform/device/OutsideImage.h"
 #include "quest/QuestChallengesData.h"
 #include "quest/QuestMainMenu.h"
 #include "slime/SlimeController.h"
@@ -50,4 +52,7 @@ void ResetRunState() {
     AdNetworks::SetSecond(nullptr);
     Autopilot::ResetStatics();
     DeviceGallery::Reset();
+    ImagePicker::Reset();
+    OutsideImage::decoder = nullptr;
+    OutsideImage::limits = {};
 }

@@ -13,6 +13,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/device/Browser.h"
 #include "platform/device/DeviceGallery.h"
+#include "platform/device/ImagePicker.h"
 #include "platform/device/ImageWriter.h"
 #include "platform/device/Vibration.h"
 #if __has_include("platform/input/InputSystem.h")
@@ -203,6 +204,8 @@ bool Application::Start(const CommandLine& options, const GameDescriptor& game) 
     Graphics::SetBackend(&run->display->backend());
     AudioDevice::Open();
     Browser::launchEnabled = !options.headless;
+    ImagePicker::desktopChooserEnabled = !options.headless;
+    ImagePicker::scriptedAnswer = options.photo;
     if (!OpenPrefs(options)) {
         run->code = 2;
         return false;

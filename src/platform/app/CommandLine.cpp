@@ -4,7 +4,8 @@
 
 const char* CommandLine::Usage() {
     return "usage: gloop [--headless [--size WxH]] [--scene NAME] [--frames N] [--screenshot FILE]\n"
-           "             [--record FILE | --replay FILE] [--autopilot DIR] [--prefs FILE] [--verbose]\n";
+           "             [--record FILE | --replay FILE] [--autopilot DIR] [--prefs FILE] [--photo FILE]\n"
+           "             [--verbose]\n";
 }
 
 namespace {
@@ -54,6 +55,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             value(i, c.autopilot);
         else if (a == "--prefs")
             value(i, c.prefs);
+        else if (a == "--photo")
+            value(i, c.photo);
         else if (a == "--size") {
             std::string v;
             value(i, v);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/app/Application.h"
+#include "platform/device/ImagePicker.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -33,6 +34,12 @@ void SdlEventPump::Handle(const SDL_Event& e) {
                 return;
             }
             break;
+        case SDL_DROPFILE:
+            if (e.drop.file) {
+                ImagePicker::FileDropped(e.drop.file);
+                SDL_free(e.drop.file);
+            }
+            return;
         default:
             break;
     }
