@@ -16,10 +16,7 @@
 #include "platform/device/ImagePicker.h"
 #include "platform/device/ImageWriter.h"
 #include "platform/device/Vibration.h"
-#if __has_include("platform/input/InputSystem.h")
 #include "platform/input/InputSystem.h"
-#define GLOOP_HAS_INPUT 1
-#endif
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderSystem.h"
@@ -71,30 +68,11 @@ std::unique_ptr<SdlDisplay> OpenDisplay(const CommandLine& options) {
 }
 
 void StartInput(const CommandLine& options) {
-#ifdef GLOOP_HAS_INPUT
     InputSystem::Install();
     if (!options.record.empty() && !InputSystem::StartRecording(options.record))
         Log::Error("cannot record touches to ", options.record);
     if (!options.replay.empty() && !InputSystem::StartReplay(options.replay))
         Log::Error("cannot replay touches from ", options.replay);
-#else
-    if (!options.record.empty() || !options.replay.empty())
-        Log::Error("touch recording needs the input system");
-#endif
-}
-
-bool ReplayDone() {
-#ifdef GLOOP_HAS_INPUT
-    return InputSystem::ReplayFinished();
-#else
-    return true;
-#endif
-}
-
-void StopInput() {
-#ifdef GLOOP_HAS_INPUT
-    InputSystem::StopRecording();
-#endif
 }
 
 void SetHeadlessDrivers() {
@@ -163,7 +141,7 @@ bool OpenPrefs(const CommandLine& options) {
 }
 
 void ShutDownServices(LoopState& r) {
-    StopInput();
+    InputSystem::StopRecording();
     Engine::Shutdown();
     DeviceGallery::FinishPendingSaves();  // a picture being written is kept, and its path stored
     PlayerPrefs::Close();
@@ -236,7 +214,7 @@ bool Application::Step() {
     }
     Engine::Frame();
     ++r.frame;
-    return !(r.options.headless && !r.options.replay.empty() && ReplayDone());
+    return !(r.options.headless && !r.options.replay.empty() && InputSystem::ReplayFinished());
 }
 
 void Application::Pace() {
