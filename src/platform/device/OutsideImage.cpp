@@ -1,8 +1,5 @@
 #include "platform/device/OutsideImage.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -11,6 +8,7 @@
 #include "platform/device/ExifOrientation.h"
 #include "platform/device/OutsideImageHeader.h"
 #include "platform/render/Texture.h"
+#include "platform/sdl/SdlImage.h"
 
 namespace fs = std::filesystem;
 
@@ -76,8 +74,7 @@ bool DecodeInChild(const std::vector<uint8_t>& bytes, const OutsideImageHeader& 
 
 // Loads the image libraries in the game itself, so a child never has to open a shared library.
 void PrepareDecoder() {
-    static bool prepared = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
-    (void)prepared;
+    SdlImage::Prepare();
 }
 
 std::shared_ptr<Texture> TryLoad(const fs::path& file, int maxSize, std::string& why) {
@@ -109,17 +106,5 @@ std::shared_ptr<Texture> OutsideImage::Load(const fs::path& file, int maxSize) {
 }
 
 std::shared_ptr<Texture> OutsideImage::DecodeWithSdlImage(const std::vector<uint8_t>& bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (decoded) SDL_FreeSurface(decoded);
-    if (!rgba) return nullptr;
-    auto t = std::make_shared<Texture>(rgba->w, rgba->h);
-    auto& px = t->MutablePixels();
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&px[static_cast<size_t>(y) * rgba->w * 4],
-                    static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
-    return t;
+    return SdlImage::Decode(bytes);
 }
