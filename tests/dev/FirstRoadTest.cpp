@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,16 +87,21 @@ TEST_F(FirstRoadTest, StartUpMenuHubClassicHomeAndAQuestReplay) {
     });
     ASSERT_TRUE(Autopilot::Finished());
     EXPECT_EQ(Autopilot::ExitCode(), 0);
+    // Other modes' roads may come between and after; the first road's pictures keep their order.
     const std::vector<std::string> road = {
         "startup-logo", "startup-loading", "main-menu-consent",  "main-menu",      "loading",
         "hub",          "hub-ad-break",    "hub-classic-levels", "classic",        "classic-squish",
         "classic-paid", "classic-leaving", "hub-again",          "hub-quest-page", "hub-quest-levels",
         "quest-replay"};
-    // The modes' own roads follow; their tests check them.
-    ASSERT_GE(labels.size(), road.size());
-    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + static_cast<long>(road.size())),
-              road);
-    EXPECT_TRUE(std::filesystem::exists(dir / "road" / "16-quest-replay.png"));
+    std::vector<std::string> firstRoad;
+    std::copy_if(labels.begin(), labels.end(), std::back_inserter(firstRoad),
+                 [&](const std::string& l) { return std::find(road.begin(), road.end(), l) != road.end(); });
+    EXPECT_EQ(firstRoad, road);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        char file[80];
+        std::snprintf(file, sizeof file, "%02zu-%s.png", i + 1, labels[i].c_str());
+        EXPECT_TRUE(std::filesystem::exists(dir / "road" / file)) << file;
+    }
 }
 
 }  // namespace
