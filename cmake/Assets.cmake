@@ -84,6 +84,12 @@ endforeach()
 foreach(i RANGE 0 22)  # the preset list's thumbnails, cut out of the preset textures
   gloop_texgen_output(food${i} Sprites)
 endforeach()
+foreach(i RANGE 1 20)  # the quest's target slimes and colour items as blobs
+  gloop_texgen_output(QuestBlob${i} Sprites)
+endforeach()
+foreach(i RANGE 0 20)
+  gloop_texgen_output(ColorBlob${i} Sprites)
+endforeach()
 
 # --- Sounds ---------------------------------------------------------------------------------------
 # The names must match tools/soundgen/Clips.cpp (`soundgen --list`).

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "quest/QuestMainMenuScene.h"
+#include "quest/QuestModeScene.h"
 
 void BuildSplashScene();
 void BuildMainMenuScene();
@@ -21,6 +22,7 @@ void RegisterGameScenes() {
     SceneManager::Register("ModeSelection", BuildModeSelectionScene);
     SceneManager::Register("ClassicMode", BuildClassicModeScene);
     SceneManager::Register("QuestMainMenu", BuildQuestMainMenuScene);
+    SceneManager::Register("QuestMode", BuildQuestModeScene);
     SceneManager::Register("MySlimeMode", BuildMySlimeModeScene);
     // Modes still being made get a coming-soon scene, so every way out of the hub arrives.
     RegisterComingSoonScenes();

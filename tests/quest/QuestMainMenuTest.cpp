@@ -166,7 +166,7 @@ TEST_F(QuestMainMenuTest, AStoredLevelOutsideTheQuestKeepsTheScenesOwnSlime) {
     }
 }
 
-TEST_F(QuestMainMenuTest, LeavingAsksFirst) {
+TEST_F(QuestMainMenuTest, LeavingAsksFirstAndGoStartsTheChallenge) {
     SlimeDataManager::QuestMainMenuLoading = true;
     EnterMap(4);
     EXPECT_FALSE(Shown("QuitGamePopup"));
@@ -179,6 +179,12 @@ TEST_F(QuestMainMenuTest, LeavingAsksFirst) {
     ASSERT_TRUE(TestDriver::TapObject("QuitButton"));
     TestDriver::RunFrames(2);
     EXPECT_EQ(ActiveScene(), "ModeSelection");
+
+    SlimeDataManager::QuestMainMenuLoading = true;
+    Enter("QuestMainMenu");
+    ASSERT_TRUE(TestDriver::TapObject("GoButton"));
+    TestDriver::RunFrames(2);
+    EXPECT_EQ(ActiveScene(), "QuestMode");
 }
 
 TEST_F(QuestMainMenuTest, TheCounterShowsTheStoredBalanceAndTheMusicButtonsFollowTheSetting) {

@@ -104,10 +104,20 @@ int Numbered(const std::string& name, const std::string& prefix, int lo, int hi)
     const int n = std::atoi(digits.c_str());
     return n >= lo && n <= hi ? n : -1;
 }
+
+Entry AsBlob(Entry e) {
+    e.kind = Kind::Blob;
+    e.size = 256;
+    return e;
+}
 }  // namespace
 
 std::optional<Entry> Lookup(const std::string& name) {
     if (int n = Numbered(name, "Classic", 1, 30); n > 0) return SlimeEntry(kClassic[n - 1], 100 + n);
+    // The quest's pictures of slimes: each quest slime and each colour item as a round blob.
+    if (int n = Numbered(name, "QuestBlob", 1, 20); n > 0) return AsBlob(SlimeEntry(kQuest[n - 1], 200 + n));
+    if (int n = Numbered(name, "ColorBlob", 0, 20); n >= 0)
+        return AsBlob(*Lookup("Color" + std::to_string(n)));
     if (int n = Numbered(name, "Quest", 1, 20); n > 0) return SlimeEntry(kQuest[n - 1], 200 + n);
     if (int n = Numbered(name, "Color", 0, 20); n >= 0) {
         // Softened a touch towards white, so even the strongest palette colours read as jelly.
@@ -144,5 +154,7 @@ std::vector<std::string> AllNames() {
     for (int i = 0; i < kEffectCount; ++i) names.push_back("effect" + std::to_string(i));
     for (int i = 0; i <= 20; ++i) names.push_back("Color" + std::to_string(i));
     for (int i = 0; i <= 22; ++i) names.push_back("food" + std::to_string(i));
+    for (int i = 1; i <= 20; ++i) names.push_back("QuestBlob" + std::to_string(i));
+    for (int i = 0; i <= 20; ++i) names.push_back("ColorBlob" + std::to_string(i));
     return names;
 }

@@ -7,11 +7,11 @@
 
 #include "SlimeStyles.h"
 
-enum class Kind { Slime, Effect, Food };
+enum class Kind { Slime, Effect, Food, Blob };
 
 struct Entry {
     Kind kind = Kind::Slime;
-    Recipe recipe;  // Slime: the look; Food: the look of the preset it shows
+    Recipe recipe;  // Slime: the look; Food: the look of the preset it shows; Blob: the blob's look
     int index = 0;  // Effect: piece number; Food: preset number
     int size = 512;
 };

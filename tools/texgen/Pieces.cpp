@@ -133,3 +133,14 @@ void PaintFoodThumb(Image& img, const Image& texture, int shape) {
         },
         0.07f);
 }
+
+void PaintSlimeBlob(Image& img, const Image& texture) {
+    using namespace shapes;
+    // A jelly dome that sags a little at its wavy bottom edge (image y grows downwards).
+    const Sdf blob = [](float x, float y) {
+        const float dome = Ellipse(x * (1.f - 0.12f * y), y - 0.08f, 0.9f, 0.82f);
+        return std::max(dome, y - 0.6f - 0.07f * std::cos(x * 10.f));
+    };
+    DrawShape(
+        img, blob, [&](float sx, float sy) { return Sample(texture, sx, sy); }, 0.07f);
+}

@@ -12,3 +12,6 @@ void PaintEffectPiece(Image& img, int index);
 
 // A thumbnail: `texture` seen through food shape `shape` (any int; shapes repeat), outlined and shaded.
 void PaintFoodThumb(Image& img, const Image& texture, int shape);
+
+// A slime blob: `texture` seen through a jelly dome with a wavy bottom edge, outlined and shaded.
+void PaintSlimeBlob(Image& img, const Image& texture);

@@ -23,6 +23,13 @@ Image Make(const Entry& e) {
             PaintFoodThumb(img, tex, e.index);
             return img;
         }
+        case Kind::Blob: {
+            Image tex(512, 512);
+            PaintSlime(tex, e.recipe);
+            Image img(e.size, e.size, Rgb{}, 0.f);
+            PaintSlimeBlob(img, tex);
+            return img;
+        }
         case Kind::Slime:
             break;
     }

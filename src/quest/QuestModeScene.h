@@ -1,0 +1,4 @@
+#pragma once
+// Builds the scene "QuestMode".
+
+void BuildQuestModeScene();
