@@ -47,7 +47,8 @@ void JustDrag::AddWalls() {
     if (!cam) return;
     const float depth = transform->position().z - cam->transform->position().z;
     const Vector3 lo = cam->ScreenToWorldPoint({0, 0, depth});
-    const Vector3 hi = cam->ScreenToWorldPoint({static_cast<float>(Screen::width), static_cast<float>(Screen::height), depth});
+    const Vector3 hi = cam->ScreenToWorldPoint(
+        {static_cast<float>(Screen::width), static_cast<float>(Screen::height), depth});
     b2BodyDef def;
     b2Body* walls = world_->CreateBody(&def);
     const b2Vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};

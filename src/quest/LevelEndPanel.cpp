@@ -122,5 +122,6 @@ void LevelEndPanel::ErrorSound() {
 }
 
 void LevelEndPanel::UpdateCoins() {
-    CoinsText_Quest->GetComponentChecked<Text>().text = std::to_string(PlayerPrefs::GetInt(PrefKeys::Coins, 0));
+    CoinsText_Quest->GetComponentChecked<Text>().text =
+        std::to_string(PlayerPrefs::GetInt(PrefKeys::Coins, 0));
 }

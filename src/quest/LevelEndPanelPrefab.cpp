@@ -64,10 +64,10 @@ void SlimeColumn(Transform* panel, const std::string& name, const std::string& c
 }
 
 // "Colour" or "Decoration" with the verdict: child 0 the right mark, child 1 the wrong mark.
-GameObject* VerdictRow(Transform* panel, LevelEndPanel& end, const std::string& name, const std::string& caption,
-                       float y, float delay) {
-    Image* strip = UIFactory::CreateImage(name + "Row", panel, {0, y}, {520, 96}, Resources::LoadSprite("PillBlue"),
-                                          {1, 1, 1, 0.35f});
+GameObject* VerdictRow(Transform* panel, LevelEndPanel& end, const std::string& name,
+                       const std::string& caption, float y, float delay) {
+    Image* strip = UIFactory::CreateImage(name + "Row", panel, {0, y}, {520, 96},
+                                          Resources::LoadSprite("PillBlue"), {1, 1, 1, 0.35f});
     strip->raycastTarget = false;
     Label(strip->transform, name + "Label", caption, {-70, 2}, {340, 80}, 40);
     GameObject* verdict = UIFactory::CreateElement(name + "Verdict", strip->transform, {190, 0}, {90, 90});
@@ -88,8 +88,8 @@ GameObject* WonView(Transform* panel, LevelEndPanel& end, GameObject* wallet) {
     Image* badge = Picture(view->transform, "RewardCoin", "Coin", {40, 50}, {96, 96});
     Label(view->transform, "RewardText", "+100", {160, 50}, {160, 80}, 52, kInk);
     Pulse(badge->gameObject, 1.12f, 0.5f);
-    Button* next = LabelButton(view->transform, "ContinueButton", "Continue", {60, -90}, {360, 116}, "PillMint",
-                               [ref] { ref->ContinueButtonClicked(); });
+    Button* next = LabelButton(view->transform, "ContinueButton", "Continue", {60, -90}, {360, 116},
+                               "PillMint", [ref] { ref->ContinueButtonClicked(); });
     Pulse(next->gameObject, 1.05f, 0.6f);
     // The reward's coins start at the badge.
     GameObject* from = GameObject::Create("CoinTarget", wallet->transform);
@@ -104,9 +104,10 @@ GameObject* LostView(Transform* panel, LevelEndPanel& end) {
     Ref<LevelEndPanel> ref = &end;
     Image* pip = Picture(view->transform, "LosePipPip", "CharacterSad", {-220, 40}, {150, 150});
     PopIn(pip->gameObject, 0.9f);
-    Label(view->transform, "LoseHint", "Look at the hint and try once more!", {70, 50}, {420, 90}, 30)->wrap = true;
-    Button* retry = LabelButton(view->transform, "TryAgainButton", "Try again", {-120, -90}, {300, 116}, "PillPink",
-                                [ref] { ref->TryAgainButtonClicked(); });
+    Label(view->transform, "LoseHint", "Look at the hint and try once more!", {70, 50}, {420, 90}, 30)->wrap =
+        true;
+    Button* retry = LabelButton(view->transform, "TryAgainButton", "Try again", {-120, -90}, {300, 116},
+                                "PillPink", [ref] { ref->TryAgainButtonClicked(); });
     Pulse(retry->gameObject, 1.05f, 0.6f);
     LabelButton(view->transform, "ContinueButton", "Skip", {115, -90}, {170, 100}, "PillLavender",
                 [ref] { ref->ContinueButtonClicked(); });
@@ -144,13 +145,15 @@ LevelEndPanel* LevelEndPanelPrefab(Transform* canvas, Canvas* drawingCanvas, Gam
     root->GetComponent<RectTransform>()->Stretch();
     root->AddComponent<Image>()->color = {0.18f, 0.08f, 0.2f, 0.6f};  // the dim also catches stray taps
     auto* end = root->AddComponent<LevelEndPanel>();
-    Image* panel = UIFactory::CreateImage("Panel", root->transform, {0, -20}, {680, 1040}, Resources::LoadSprite("Panel"));
+    Image* panel = UIFactory::CreateImage("Panel", root->transform, {0, -20}, {680, 1040},
+                                          Resources::LoadSprite("Panel"));
     PopIn(panel->gameObject, 0.f);
     Transform* p = panel->transform;
 
     end->PerfectText = Label(p, "PerfectText", "Perfect!", {0, 420}, {600, 110}, 86, kPink)->gameObject;
     Wobble(end->PerfectText.get(), 3.f, 1.2f);
-    end->NotRightText = Label(p, "NotRightText", "Not quite!", {0, 420}, {600, 110}, 80, kLavender)->gameObject;
+    end->NotRightText =
+        Label(p, "NotRightText", "Not quite!", {0, 420}, {600, 110}, 80, kLavender)->gameObject;
     end->PerfectText->SetActive(false);
     end->NotRightText->SetActive(false);
     SlimeColumn(p, "Challenge", "Pip-Pip's slime", -155, end->ChellengSlimeItems);

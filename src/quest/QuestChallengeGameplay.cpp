@@ -69,7 +69,8 @@ void QuestChallengeGameplay::ShowHint(int level) {
     Image& slime = HintSlime->GetComponentChecked<Image>();
     slime.sprite = hint.HintSlimeTexture;
     if (QuestChallengesData::IsTinted(level))
-        if (const QuestChallengesData::QuestLevel* r = QuestChallengesData::Record(level)) slime.color = r->Slime_Color;
+        if (const QuestChallengesData::QuestLevel* r = QuestChallengesData::Record(level))
+            slime.color = r->Slime_Color;
     for (const Ref<GameObject>& decoration : HintSlime_Decoration)
         decoration->GetComponentChecked<Image>().sprite = hint.HintSlime_DecorationTexture;
 }

@@ -18,8 +18,8 @@ bool TooClose(int a, int b) {
 }
 
 constexpr std::array<const char*, 18> kDecorationPool = {
-    "Strawberry", "Turtle", "Unicorn",    "Bunny",  "Panda",   "Spider",   "LadyBug",  "SnowMan", "Cat",
-    "Bee",        "Owl",    "CoffeeBean", "Cereal", "OmNom",   "Penguin",  "Duckling", "FriedEgg", "Carrot"};
+    "Strawberry", "Turtle", "Unicorn",    "Bunny",  "Panda", "Spider",  "LadyBug",  "SnowMan",  "Cat",
+    "Bee",        "Owl",    "CoffeeBean", "Cereal", "OmNom", "Penguin", "Duckling", "FriedEgg", "Carrot"};
 
 // Walks the pool from a level-dependent start in a level-dependent stride and keeps what fits.
 template <class T, size_t N, class Fits>
@@ -59,7 +59,8 @@ QuestItemRow ForLevel(int level) {
     QuestItemRow row;
     row.colors = WithWinnerAt(colours, winColour, static_cast<size_t>(level - 1) % kItemsPerRow);
     for (const char* d : decorations) row.decorations.emplace_back(d);
-    row.decorations = WithWinnerAt(row.decorations, winDecoration, static_cast<size_t>(level + 1) % kItemsPerRow);
+    row.decorations =
+        WithWinnerAt(row.decorations, winDecoration, static_cast<size_t>(level + 1) % kItemsPerRow);
     return row;
 }
 

@@ -108,7 +108,8 @@ void FillLevelData(QuestChallengeGameplay& play) {
         for (int colour : row.colors)
             c.SlimeColor_Prefabs.push_back([colour](Transform* p) { return ColourItem(p, colour); });
         for (const std::string& d : row.decorations)
-            c.SlimeDecoration_Prefabs.push_back([d, level](Transform* p) { return DecorationItem(p, d, level); });
+            c.SlimeDecoration_Prefabs.push_back(
+                [d, level](Transform* p) { return DecorationItem(p, d, level); });
         play.QuestChallenges.push_back(std::move(c));
     }
 }
@@ -152,7 +153,8 @@ void BuildWorld(QuestChallengeGameplay& play, SlimeBody& body) {
 // ---- the interface ----
 
 void BuildHintCard(Transform* canvas, QuestChallengeGameplay& play) {
-    Image* card = UIFactory::CreateImage("HintCard", canvas, {0, 412}, {640, 250}, Resources::LoadSprite("PanelWide"));
+    Image* card =
+        UIFactory::CreateImage("HintCard", canvas, {0, 412}, {640, 250}, Resources::LoadSprite("PanelWide"));
     card->raycastTarget = false;
     Label(card->transform, "HintTitle", "Make this slime!", {0, 82}, {560, 60}, 40, kPink);
     play.HintSlime = Picture(card->transform, "HintSlime", "QuestBlob1", {-150, -22}, {170, 170})->gameObject;
@@ -167,8 +169,10 @@ void BuildHintCard(Transform* canvas, QuestChallengeGameplay& play) {
 }
 
 // A tray that slides up from below with a row of items; returns the tray and sets `content`.
-GameObject* ItemRow(Transform* canvas, const std::string& name, const std::string& pill, GameObject*& content) {
-    Image* tray = UIFactory::CreateImage(name, canvas, {0, kRowY - 420}, {720, 200}, Resources::LoadSprite(pill));
+GameObject* ItemRow(Transform* canvas, const std::string& name, const std::string& pill,
+                    GameObject*& content) {
+    Image* tray =
+        UIFactory::CreateImage(name, canvas, {0, kRowY - 420}, {720, 200}, Resources::LoadSprite(pill));
     content = UIFactory::CreateElement(name + "Content", tray->transform, {0, 6}, {680, 170});
     auto* row = content->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 28;
@@ -197,7 +201,8 @@ void BuildRubbing(Transform* canvas, QuestChallengeGameplay& play) {
     Text* colour = Label(canvas, "AddColor_Text", "Pick a colour!", {0, kBarY}, {640, 80}, 52, kInk);
     Pulse(colour->gameObject, 1.06f, 0.7f);
     play.AddColor_Text = colour->gameObject;
-    Text* decoration = Label(canvas, "AddDecoration_Text", "Now pick a decoration!", {0, kBarY}, {640, 80}, 46, kInk);
+    Text* decoration =
+        Label(canvas, "AddDecoration_Text", "Now pick a decoration!", {0, kBarY}, {640, 80}, 46, kInk);
     Pulse(decoration->gameObject, 1.06f, 0.7f);
     decoration->gameObject->SetActive(false);
     play.AddDecoration_Text = decoration->gameObject;
@@ -243,8 +248,8 @@ void BuildQuestModeScene() {
     Canvas* canvasComponent = UIFactory::CreateCanvas("Canvas", 10);
     Transform* canvas = canvasComponent->transform;
     BuildHintCard(canvas, *play);
-    Image* dim = UIFactory::CreateImage("FadeBg", canvas, {0, -13}, {620, 620}, Resources::LoadSprite("RoundLavender"),
-                                        {1, 1, 1, 0.35f});
+    Image* dim = UIFactory::CreateImage("FadeBg", canvas, {0, -13}, {620, 620},
+                                        Resources::LoadSprite("RoundLavender"), {1, 1, 1, 0.35f});
     dim->raycastTarget = false;
     play->FadeBg = dim->gameObject;
     BuildRubbing(canvas, *play);

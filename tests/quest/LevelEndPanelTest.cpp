@@ -67,7 +67,7 @@ TEST_F(LevelEndPanelTest, BothRightWinsAtOnceAndPaysAHundredWithTheCelebrationLa
     EXPECT_TRUE(Panel().ParticlesCamera->activeSelf());
     EXPECT_EQ(Panel().MyCanvas->renderMode, RenderMode::ScreenSpaceCamera);
     EXPECT_EQ(Panel().MyCanvas->DrawingCamera(), Panel().ParticlesCamera->GetComponent<Camera>());
-    EXPECT_EQ(Stored(), 140);  // promised at once
+    EXPECT_EQ(Stored(), 140);    // promised at once
     EXPECT_EQ(Counter(), "40");  // shown as the coins land
     TestDriver::RunFrames(kFps);
     const int midway = std::stoi(Counter());
@@ -84,8 +84,8 @@ TEST_F(LevelEndPanelTest, IdentifiersMustMatchExactlyLetterCaseIncluded) {
         const char *colour, *decoration;
         const char *colourMark, *decorationMark;
     } cases[] = {
-        {"Color6", "Strawberry", "right", "right"}, {"color6", "Strawberry", "wrong", "right"},
-        {"Color6", "strawberry", "right", "wrong"}, {"COLOR6", "STRAWBERRY", "wrong", "wrong"},
+        {"Color6", "Strawberry", "right", "right"},  {"color6", "Strawberry", "wrong", "right"},
+        {"Color6", "strawberry", "right", "wrong"},  {"COLOR6", "STRAWBERRY", "wrong", "wrong"},
         {"Color6 ", "Strawberry", "wrong", "right"}, {"", "", "wrong", "wrong"},
     };
     for (const Case& c : cases) {
@@ -100,15 +100,17 @@ TEST_F(LevelEndPanelTest, IdentifiersMustMatchExactlyLetterCaseIncluded) {
         ASSERT_TRUE(PanelShown());
         EXPECT_EQ(Mark(0), c.colourMark);
         EXPECT_EQ(Mark(1), c.decorationMark);
-        EXPECT_EQ(Panel().won(), std::string(c.colourMark) == "right" && std::string(c.decorationMark) == "right");
+        EXPECT_EQ(Panel().won(),
+                  std::string(c.colourMark) == "right" && std::string(c.decorationMark) == "right");
     }
 }
 
 TEST_F(LevelEndPanelTest, ThePanelShowsBothSlimesSideBySide) {
     const int level = 14;
-    Play(level, QuestItemRows::ForLevel(level).colors[0] == Entry(level).colorIndex
-                    ? QuestItemRows::ForLevel(level).colors[1]
-                    : QuestItemRows::ForLevel(level).colors[0],
+    Play(level,
+         QuestItemRows::ForLevel(level).colors[0] == Entry(level).colorIndex
+             ? QuestItemRows::ForLevel(level).colors[1]
+             : QuestItemRows::ForLevel(level).colors[0],
          Entry(level).decoration);
     ASSERT_FALSE(HasFatalFailure());
     LevelEndPanel& end = Panel();

@@ -63,7 +63,7 @@ TEST_F(QuestChallengeTest, TheBarFillsOnlyWhileAPressThatHasMovedIsHeldOnTheBowl
     EXPECT_TRUE(Shown("imagePointing"));
 
     s.Move(0, kBowl + Vector2{20, 0});
-    then(60);  // resting after the one movement
+    then(60);                         // resting after the one movement
     EXPECT_NEAR(Bar(), 0.3f, 0.02f);  // 0.3 a second
     EXPECT_FALSE(Shown("imagePointing"));
 
