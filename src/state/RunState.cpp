@@ -14,6 +14,8 @@
 #include "platform/device/DeviceGallery.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/device/OutsideImage.h"
+#include "quest/Drag.h"
+#include "quest/QuestChallengeGameplay.h"
 #include "quest/QuestChallengesData.h"
 #include "quest/QuestMainMenu.h"
 #include "slime/SlimeController.h"
@@ -33,6 +35,8 @@ void ForgetInstances() {
     MySlimeCreated::instance = nullptr;
     SlimeMakingGamePlay::instance = nullptr;
     QuestMainMenu::instance = nullptr;
+    QuestChallengeGameplay::instance = nullptr;
+    Drag::instance = nullptr;
     SlimeDataManager::instance = nullptr;
     CoinAnim::Instance = nullptr;
     AdmobBigBanner::instance = nullptr;
