@@ -1,9 +1,11 @@
 #include "menus/SoundController.h"
 
+#include "menus/SoundSettings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FirstOneWins.h"
 #include "platform/core/Random.h"
+#include "platform/core/Transform.h"
 
 namespace {
 
@@ -16,7 +18,22 @@ AudioSource* SourceOn(const Ref<GameObject>& holder) {
 }  // namespace
 
 void SoundController::Awake() {
-    KeepFirstInstance(instance, this);
+    const bool first = KeepFirstInstance(instance, this);
+    if (!first) Silence();
+    SoundSettings::ApplyStoredSettings();
+    if (!first || !BgSound) return;
+    AudioSource* music = MusicSource();
+    if (!music->isPlaying()) music->Play();
+}
+
+// A copy lives until the end of its first frame: none of its sources may sound meanwhile.
+void SoundController::Silence() {
+    for (Transform* child : transform->children())
+        if (auto* source = child->gameObject->GetComponent<AudioSource>()) {
+            source->playOnAwake = false;
+            source->mute = true;
+            source->Stop();
+        }
 }
 
 AudioSource* SoundController::MusicSource() const {

@@ -1,7 +1,12 @@
 #pragma once
 // The sound service: the background music and the numbered game sounds that every scene plays by
 // index (its "game sound number"). The first one created serves the whole run; a scene-placed copy
-// removes itself. The music setting acts on the music only: game sounds are never muted by it.
+// removes itself without a sound. The music setting acts on the music only: game sounds are never
+// muted by it.
+//
+// Every scene start builds a copy, so waking is where the stored settings are applied, for the
+// game's start and each scene's: the music muted or not before it first plays, and the run's
+// vibration switch.
 
 #include <vector>
 
@@ -35,6 +40,8 @@ class SoundController : public Component {
     // One object with one audio source per game sound number.
     std::vector<Ref<GameObject>> GameSounds;
 
+    // Applies the stored settings; the first service then starts the music, a copy silences its
+    // own sources and goes.
     void Awake() override;
 
     void MuteOn_BgSound();
@@ -49,4 +56,7 @@ class SoundController : public Component {
 
     AudioSource* MusicSource() const;
     AudioSource* GameSoundSource(int n) const;
+
+  private:
+    void Silence();
 };

@@ -23,8 +23,8 @@ GameObject* SoundControllerPrefab(Transform* parent) {
     auto* bg = music->AddComponent<AudioSource>();
     bg->clip = Resources::LoadAudioClip(kMusicClip);
     bg->loop = true;
-    bg->volume = 0.6f;  // under the game sounds, which carry the feedback
-    bg->playOnAwake = true;
+    bg->volume = 0.6f;        // under the game sounds, which carry the feedback
+    bg->playOnAwake = false;  // the service starts it once the stored setting is applied
     service->BgSound = music;
 
     for (size_t n = 0; n < kGameSoundCount; ++n) {

@@ -26,7 +26,7 @@ int StoredVibration() {
 void SoundSettings::SetMusic(bool on) {
     // A scene tried on its own has no sound service; its buttons still work.
     SoundController* sounds = SoundController::instance.get();
-    if (!sounds) {
+    if (!sounds || !sounds->BgSound) {
         Log::WarnOnce("settings without sound", "music setting applied without a sound service");
         return;
     }
@@ -43,16 +43,21 @@ void SoundSettings::ShowPair(const std::array<Ref<GameObject>, 2>& pair, bool on
 }
 
 void SoundSettings::ToggleMusic() {
-    const int music = StoredMusic();
-    if (music < 0) return;
-    // The music first: a scene with a missing button still gets the right music.
-    SetMusic(music == 1);
-    ShowPair(MusicButtons, music == 1);
+    ApplyStoredSettings();
+    // The settings first: a scene with a missing button still gets the right music and switch.
+    if (const int music = StoredMusic(); music >= 0) ShowPair(MusicButtons, music == 1);
+    const int vibration = StoredVibration();
+    if (vibration >= 0 && VibrationButtons[0] && VibrationButtons[1])
+        ShowPair(VibrationButtons, vibration == 1);
 }
 
 void SoundSettings::ApplyStoredMusic() {
-    const int music = StoredMusic();
-    if (music >= 0) SetMusic(music == 1);
+    ApplyStoredSettings();
+}
+
+void SoundSettings::ApplyStoredSettings() {
+    if (const int music = StoredMusic(); music >= 0) SetMusic(music == 1);
+    if (const int vibration = StoredVibration(); vibration >= 0) SetVibrationSwitch(vibration == 1);
 }
 
 void SoundSettings::ToggleSettingVibration() {

@@ -6,9 +6,9 @@
 //
 // The stored values are "Music" = "MusicOn"/"MusicOff" and "Vibration" = "VibrationOn"/
 // "VibrationOff"; any other value (or none) changes nothing. The music setting mutes only the
-// background music. The run's vibration switch is QuestChallengesData::SlimeVibration; a scene start
-// leaves it alone, so it follows the stored value only once a settings popup opens or a vibration
-// button is pressed.
+// background music. The run's vibration switch is QuestChallengesData::SlimeVibration; it follows
+// the stored value from the game's start and at every scene start, so the player's choice holds
+// without a settings popup ever being opened.
 
 #include <array>
 
@@ -23,11 +23,14 @@ class SoundSettings {
     // their buttons in view.
     Ref<GameObject> SettingPopup;
 
-    // Scene start of the play scenes: the stored music setting, buttons and music.
+    // Scene start of the play scenes: the stored settings, music and vibration, with the buttons
+    // the scene has in view.
     void ToggleMusic();
-    // Scene start of the main menu and the hub: the music only (their buttons live in the popup, so
-    // their own ToggleMusic calls this one instead of the full form).
+    // Scene start of the main menu and the hub: the settings without buttons (theirs live in the
+    // popup, so their own ToggleMusic calls this one instead of the full form).
     void ApplyStoredMusic();
+    // The stored music and vibration settings applied to the sound service and the run's switch.
+    static void ApplyStoredSettings();
     // Popup opening: music buttons and music, then the vibration buttons and the run's switch.
     void ToggleSettingMusic() { ToggleMusic(); }
     void ToggleSettingVibration();

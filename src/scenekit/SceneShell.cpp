@@ -138,8 +138,10 @@ Transform* SceneCanvas(const std::string& name, int sortingOrder) {
 }
 
 void PersistentServices() {
-    SoundControllerPrefab();
+    // The quest data first: on the very first launch it seeds the stored settings, which the sound
+    // service then applies as it wakes.
     QuestChallengesDataPrefab();
+    SoundControllerPrefab();
     AdBreakPrefab();
     GameObject::Create("AdmobBigBanner")->AddComponent<AdmobBigBanner>();
 }

@@ -199,14 +199,20 @@ TEST_F(SoundSettingsTest, OpeningTheSettingsPopupFollowsTheStoredValues) {
     }
 }
 
-TEST_F(SoundSettingsTest, SceneStartsApplyMusicButNeverTheVibrationSwitch) {
+TEST_F(SoundSettingsTest, SceneStartsApplyTheStoredMusicAndVibration) {
     BuildSoundService();
     PlayerPrefs::SetString("Music", "MusicOff");
     PlayerPrefs::SetString("Vibration", "VibrationOn");
     Load("Play");
     Engine::RunFrames(1);
     EXPECT_TRUE(Music()->mute);
-    EXPECT_FALSE(QuestChallengesData::SlimeVibration);  // only a popup or a vibration button sets it
+    EXPECT_TRUE(QuestChallengesData::SlimeVibration);  // no popup needed for the stored choice
+    EXPECT_EQ(Shown(controller->VibrationButtons), "on");
+    PlayerPrefs::SetString("Vibration", "VibrationOff");
+    Load("Play");
+    Engine::RunFrames(1);
+    EXPECT_FALSE(QuestChallengesData::SlimeVibration);
+    EXPECT_EQ(Shown(controller->VibrationButtons), "off");
 
     // The menus' scene start: the music alone, their buttons wait for the popup.
     controller->MusicButtons[0]->SetActive(true);
@@ -215,6 +221,33 @@ TEST_F(SoundSettingsTest, SceneStartsApplyMusicButNeverTheVibrationSwitch) {
     controller->ApplyStoredMusic();
     EXPECT_FALSE(Music()->mute);
     EXPECT_EQ(Shown(controller->MusicButtons), "both");
+}
+
+// The placed service: whether its music sounds in the frame it was built, first or as a copy.
+TEST_F(SoundSettingsTest, ThePlacedServiceSoundsOnlyAsTheFirstAndOnlyWithMusicOn) {
+    struct Case {
+        const char* music;
+        bool firstSounds;
+    };
+    for (const Case c : {Case{"MusicOn", true}, Case{"MusicOff", false}, Case{"", true}}) {
+        SCOPED_TRACE(c.music);
+        Engine::Shutdown();
+        SoundController::instance = nullptr;
+        PlayerPrefs::SetString("Music", c.music);
+        auto sounding = [](GameObject* service) {
+            AudioSource* music = service->transform->Find("BgSound")->gameObject->GetComponent<AudioSource>();
+            return music->isPlaying() && !music->mute;
+        };
+        GameObject* first = SoundControllerPrefab();
+        EXPECT_EQ(sounding(first), c.firstSounds);
+        GameObject* copy = SoundControllerPrefab();  // the next scene's
+        EXPECT_FALSE(sounding(copy));
+        for (Transform* child : copy->transform->children())
+            EXPECT_FALSE(child->gameObject->GetComponent<AudioSource>()->isPlaying())
+                << child->gameObject->name;
+        Engine::RunFrames(1);
+        EXPECT_EQ(sounding(first), c.firstSounds);  // the copy changed nothing for the first
+    }
 }
 
 TEST_F(SoundSettingsTest, WithoutASoundServiceTheButtonsStillWork) {
