@@ -3,20 +3,14 @@
 #include <string>
 
 #include "menus/HorizontalScrollSnap.h"
-#include "menus/MenuWidgets.h"
 #include "menus/ModeSelection.h"
-#include "menus/ModeSelectionParts.h"
 #include "platform/render/Resources.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
+#include "scenekit/SceneKit.h"
+#include "state/GameCatalogue.h"
 
-using namespace ModeSelectionParts;
-using MenuWidgets::Label;
-using MenuWidgets::LabelButton;
+using namespace SceneKit;
 
 namespace ModeSelectionPages {
 
@@ -33,13 +27,16 @@ std::function<void()> Hub(F action) {
 }
 
 GameObject* PageRoot(Transform* parent, const std::string& name) {
-    return UIFactory::CreateElement(name, parent, {}, {kPageWidth, kPageHeight});
+    return Group(parent, name, {}, {kPageWidth, kPageHeight});
 }
 
 Text* Body(Transform* panel, const std::string& name, const std::string& text, float y) {
-    Text* t = Label(panel, name, text, {0, y}, {560, 100}, 32);
-    t->wrap = true;
-    return t;
+    return Paragraph(panel, name, text, {0, y}, {560, 100});
+}
+
+// Where tile `i` of a page's three-by-two grid of tiles sits.
+Vector2 TileSpot(int i) {
+    return {-184.f + 184.f * static_cast<float>(i % 3), 150.f - 186.f * static_cast<float>(i / 3)};
 }
 
 GameObject* FunPage(Transform* parent) {
@@ -60,8 +57,8 @@ GameObject* FunPage(Transform* parent) {
 GameObject* MySlimesPage(Transform* parent) {
     GameObject* root = PageRoot(parent, "MySlimesContent");
     Transform* panel = RibbonPanel(root->transform, "MySlimesPanel", "My slimes", kPanelPosition, kPanelSize);
-    Button* card = MenuWidgets::IconButton(panel, "MySlimesCard", "ModeCreate", {0, 110}, 280,
-                                           Hub([](ModeSelection& h) { h.CreateSlimeClicked(); }));
+    Button* card = IconButton(panel, "MySlimesCard", "ModeCreate", {0, 110}, 280,
+                              Hub([](ModeSelection& h) { h.CreateSlimeClicked(); }));
     Pulse(card->gameObject);
     Body(panel, "MySlimesText", "Mix glue, colours and toppings, then keep your slime for ever!", -100);
     LabelButton(panel, "MySlimesButton", "Open my slimes", {0, kButtonY}, {420, 112}, "PillPink",
@@ -74,13 +71,10 @@ GameObject* CardCollectionPage(Transform* parent) {
     Transform* panel =
         RibbonPanel(root->transform, "CollectionPanel", "Collection", kPanelPosition, kPanelSize);
     for (int i = 0; i < 6; ++i) {
-        const Vector2 at{-184.f + 184.f * static_cast<float>(i % 3),
-                         150.f - 186.f * static_cast<float>(i / 3)};
-        const std::string n = std::to_string(i + 1);
-        Image* frame = Picture(panel, "CollectionCard" + n, "PanelSmall", at, {168, 168});
-        frame->preserveAspect = false;
+        Image* frame =
+            Plate(panel, "CollectionCard" + std::to_string(i + 1), "PanelSmall", TileSpot(i), {168, 168});
         TexturePicture(frame->transform, "Slime",
-                       Resources::LoadTexture("Classic" + std::to_string(i * 5 + 1)), {0, 2}, {124, 124});
+                       Resources::LoadTexture(GameCatalogue::ClassicTexture(i * 5 + 1)), {0, 2}, {124, 124});
     }
     Body(panel, "CollectionText", "Thirty ready-made slimes to squish", -142);
     LabelButton(panel, "CollectionButton", "Play classic", {0, kButtonY}, {420, 112}, "PillPink",
@@ -92,15 +86,15 @@ GameObject* QuestPage(Transform* parent) {
     GameObject* root = PageRoot(parent, "QuestContent");
     Transform* panel =
         RibbonPanel(root->transform, "QuestPagePanel", "Pip-Pip's Quest", kPanelPosition, kPanelSize);
-    Button* card = MenuWidgets::IconButton(panel, "QuestCard", "ModeQuest", {0, 120}, 260,
-                                           Hub([](ModeSelection& h) { h.TriviaChallengeClicked(); }));
+    Button* card = IconButton(panel, "QuestCard", "ModeQuest", {0, 120}, 260,
+                              Hub([](ModeSelection& h) { h.TriviaChallengeClicked(); }));
     Pulse(card->gameObject);
     // The page is filled after the hub has written its level texts: it shows the same level.
     std::string level = "Level 1";
     if (ModeSelection::instance)
         if (GameObject* shown = ModeSelection::instance->ModeSelection_QuestLevelNumberTexts[0].get())
             if (Text* t = shown->GetComponent<Text>()) level = t->text;
-    Label(panel, "QuestPageLevel", level, {0, -62}, {400, 70}, 50, MenuWidgets::kPink);
+    Label(panel, "QuestPageLevel", level, {0, -62}, {400, 70}, 50, kPink);
     Body(panel, "QuestPageText", "Twenty slime challenges", -122);
     LabelButton(panel, "QuestPageButton", "Start quest", {0, kButtonY}, {420, 112}, "PillLavender",
                 Hub([](ModeSelection& h) { h.TriviaChallengeClicked(); }));
@@ -126,10 +120,7 @@ GameObject* ShopPage(Transform* parent) {
     Transform* panel = RibbonPanel(root->transform, "ShopPanel", "Shop", kPanelPosition, kPanelSize);
     const char* treats[] = {"Unicorn", "Panda", "Cat", "Owl", "Bee", "Ghost"};
     for (int i = 0; i < 6; ++i) {
-        const Vector2 at{-184.f + 184.f * static_cast<float>(i % 3),
-                         150.f - 186.f * static_cast<float>(i / 3)};
-        Image* tile = Picture(panel, std::string("Shop") + treats[i], "PanelSmall", at, {168, 168});
-        tile->preserveAspect = false;
+        Image* tile = Plate(panel, std::string("Shop") + treats[i], "PanelSmall", TileSpot(i), {168, 168});
         Picture(tile->transform, "Treat", treats[i], {0, 16}, {96, 96});
         Picture(tile->transform, "Coin", "Coin", {-30, -52}, {36, 36});
         Label(tile->transform, "Price", "500", {18, -52}, {80, 40}, 28);
@@ -145,39 +136,30 @@ GameObject* ShopPage(Transform* parent) {
 GameObject* TabFace(Transform* tab, const std::string& name, const std::string& word, bool lit) {
     const Vector2 size = lit ? Vector2{118, 96} : Vector2{108, 86};
     Image* face =
-        UIFactory::CreateImage(name, tab, {0, lit ? 6.f : 0.f}, size, Resources::LoadSprite("PanelSmall"),
-                               lit ? Color::white() : MenuWidgets::kLavender);
-    face->raycastTarget = false;
-    Label(face->transform, "Word", word, {0, 2}, size, lit ? 30.f : 27.f,
-          lit ? MenuWidgets::kInk : Color::white());
+        Plate(tab, name, "PanelSmall", {0, lit ? 6.f : 0.f}, size, lit ? Color::white() : kLavender);
+    Label(face->transform, "Word", word, {0, 2}, size, lit ? 30.f : 27.f, lit ? kInk : Color::white());
     return face->gameObject;
 }
 
 }  // namespace
 
 GameObject* BuildTabs(Transform* parent, ModeSelection& hub, HorizontalScrollSnap& pager, Vector2 position) {
-    GameObject* row = UIFactory::CreateElement("Categories", parent, position, {750, 100});
+    GameObject* row = Group(parent, "Categories", position, {750, 100});
     const char* words[] = {"Fun", "Mine", "Cards", "Quest", "Art", "Shop"};
     HorizontalScrollSnap* snap = &pager;
     for (int k = 0; k < 6; ++k) {
         const float x = -310.f + 124.f * static_cast<float>(k);
-        Image* hit = UIFactory::CreateImage(std::string("Tab") + words[k], row->transform, {x, 0}, {118, 100},
-                                            nullptr, Color::clear());
-        Button* button = hit->gameObject->AddComponent<Button>();
-        button->transition = Selectable::Transition::Scale;
-        button->pressedScale = 0.92f;
-        button->onClick.AddListener([snap, k] { snap->SlideTo(k); });
-        TabFace(hit->transform, "Normal", words[k], false);
-        TabFace(hit->transform, "Lit", words[k], true)->SetActive(false);
-        hub.MainCategories.push_back(hit->gameObject);
+        Button* tab = TapArea(row->transform, std::string("Tab") + words[k], {x, 0}, {118, 100},
+                              [snap, k] { snap->SlideTo(k); });
+        TabFace(tab->transform, "Normal", words[k], false);
+        TabFace(tab->transform, "Lit", words[k], true)->SetActive(false);
+        hub.MainCategories.push_back(tab->gameObject);
     }
     return row;
 }
 
 GameObject* PageTemplate(Transform* parent) {
-    Image* page = UIFactory::CreateImage("BannerPrefab", parent, {}, {kPageWidth, kPageHeight}, nullptr,
-                                         Color::clear());
-    page->raycastTarget = false;
+    Image* page = Plate(parent, "BannerPrefab", "", {}, {kPageWidth, kPageHeight}, Color::clear());
     page->gameObject->AddComponent<Button>();
     page->gameObject->SetActive(false);
     return page->gameObject;

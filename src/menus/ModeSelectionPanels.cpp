@@ -3,27 +3,15 @@
 #include <string>
 
 #include "making/CreateSlimeType.h"
-#include "menus/MenuWidgets.h"
 #include "menus/ModeSelection.h"
 #include "menus/ModeSelectionEmptyHint.h"
-#include "menus/ModeSelectionParts.h"
 #include "platform/render/Resources.h"
 #include "platform/tween/Animator.h"
-#include "platform/tween/TweenAnimation.h"
 #include "platform/tween/TweenAnimations.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RawImage.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UIFactory.h"
+#include "scenekit/SceneKit.h"
+#include "state/GameCatalogue.h"
 
-using namespace ModeSelectionParts;
-using MenuWidgets::Label;
-using MenuWidgets::LabelButton;
+using namespace SceneKit;
 
 namespace ModeSelectionPanels {
 
@@ -36,81 +24,35 @@ constexpr Vector2 kPanelSize{700, 1060};
 // panel.
 Transform* PanelLayer(Transform* canvas, const std::string& name, const std::string& heading,
                       const std::string& moveIn, GameObject*& layer) {
-    layer = UIFactory::CreateElement(name, canvas, {kOffScreenX, 0}, {750, 1334});
-    Slide(layer, moveIn, {kOffScreenX, 0, 0}, {0, 0, 0}, true, 0.5f, 0.15f);
+    layer = Group(canvas, name, {kOffScreenX, 0});
+    SlideIn(layer, moveIn, {kOffScreenX, 0, 0}, {0, 0, 0}, 0.5f, 0.15f);
     return RibbonPanel(layer->transform, name + "Panel", heading, kPanelPosition, kPanelSize);
-}
-
-// A vertical scroll list: a clipping view that catches drags and a content that grows with its
-// grid of cells. Returns the content.
-GameObject* VerticalList(Transform* parent, const std::string& name, Vector2 position, Vector2 viewSize,
-                         Vector2 cell, int columns) {
-    Image* view = UIFactory::CreateImage(name, parent, position, viewSize, nullptr, Color::clear());
-    view->gameObject->AddComponent<RectMask2D>();
-    GameObject* content = UIFactory::CreateElement(name + "Content", view->transform);
-    auto* rt = content->GetComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0.5f, 1.f};
-    rt->pivot = {0.5f, 1.f};
-    rt->SetAnchoredPosition({0, 0});
-    auto* grid = content->AddComponent<GridLayoutGroup>();
-    grid->cellSize = cell;
-    grid->spacing = {18, 14};
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = columns;
-    grid->padding.top = 6;
-    grid->padding.bottom = 6;
-    grid->fitToContent = true;
-    auto* scroll = view->gameObject->AddComponent<ScrollRect>();
-    scroll->content = rt;
-    scroll->viewport = view->rectTransform();
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    return content;
 }
 
 // The first-run entrance of a level list: the grid grows into place.
 void Entrance(GameObject* content) {
-    auto* a = content->AddComponent<TweenAnimation>();
-    a->id = "ScrollViewItems";
-    a->kind = TweenAnimationKind::Scale;
-    a->useFrom = true;
-    a->from = {0.6f, 0.6f, 1};
-    a->to = {1, 1, 1};
-    a->duration = 0.6f;
-    a->ease = EaseType::easeOutBack;
-    a->autoPlay = false;
-}
-
-// A circle with a number: the level's badge.
-Image* NumberBadge(Transform* parent, int number, Vector2 position, float size, const std::string& sprite) {
-    Image* badge = Picture(parent, "Number", sprite, position, {size, size});
-    Label(badge->transform, "Digits", std::to_string(number), {0, 3}, {size, size}, size * 0.45f,
-          Color::white());
-    return badge;
+    GrowIn(content, "ScrollViewItems", 0.6f, 0.6f, false);
 }
 
 void QuestLevelBubble(Transform* list, ModeSelection& hub, int level) {
     const std::string n = std::to_string(level);
-    Button* button = MenuWidgets::IconButton(list, "QuestLevel" + n, "LevelBubble", {}, 112, [level] {
-        ModeSelection::instance->QuestLevelsButtonClicked(level);
-    });
+    Button* button = IconButton(list, "QuestLevel" + n, "LevelBubble", {}, 112,
+                                [level] { ModeSelection::instance->QuestLevelsButtonClicked(level); });
     // Played levels are opened by the hub when it starts.
     button->SetEnabled(false);
-    Label(button->transform, "Digits", n, {0, 4}, {112, 112}, 48, MenuWidgets::kInk);
-    Image* cover = UIFactory::CreateImage("SlimeCover", button->transform, {}, {112, 112},
-                                          Resources::LoadSprite("LevelBubble"), {0.55f, 0.5f, 0.62f, 1.f});
+    Label(button->transform, "Digits", n, {0, 4}, {112, 112}, 48, kInk);
+    Image* cover =
+        Plate(button->transform, "SlimeCover", "LevelBubble", {}, {112, 112}, {0.55f, 0.5f, 0.62f, 1.f});
+    cover->raycastTarget = true;  // part of the bubble's tap area, as the bubble itself
     Picture(cover->transform, "Lock", "Lock", {0, 0}, {60, 60});
     hub.QuestSavedLevels.push_back({"Level" + n, button->gameObject, cover->gameObject});
 }
 
 void ClassicLevelButton(Transform* list, int level) {
-    const std::string n = std::to_string(level);
-    Button* button = UIFactory::CreateButton("ClassicLevel" + n, list, {}, {180, 180},
-                                             Resources::LoadSprite("PanelSmall"));
-    button->transition = Selectable::Transition::Scale;
-    button->pressedScale = 0.93f;
-    button->onClick.AddListener([level] { ModeSelection::instance->ClassicLevelsButtonClicked(level); });
-    TexturePicture(button->transform, "Slime", Resources::LoadTexture("Classic" + n), {0, 2}, {136, 136});
+    Button* button = CardButton(list, "ClassicLevel" + std::to_string(level), "PanelSmall", {}, {180, 180},
+                                [level] { ModeSelection::instance->ClassicLevelsButtonClicked(level); });
+    TexturePicture(button->transform, "Slime", Resources::LoadTexture(GameCatalogue::ClassicTexture(level)),
+                   {0, 2}, {136, 136});
     NumberBadge(button->transform, level, {62, -62}, 62, "RoundPink");
 }
 
@@ -120,9 +62,13 @@ GameObject* BuildQuestPanel(Transform* canvas, ModeSelection& hub) {
     GameObject* layer = nullptr;
     Transform* panel = PanelLayer(canvas, "QuestLevels", "Pip-Pip's Quest", "MoveIn_QuestMode", layer);
     hub.ModeSelection_QuestLevelNumberTexts[0] =
-        Label(panel, "QuestLevelNumber", "Level 1", {0, 392}, {500, 70}, 50, MenuWidgets::kPink)->gameObject;
+        Label(panel, "QuestLevelNumber", "Level 1", {0, 392}, {500, 70}, 50, kPink)->gameObject;
     Label(panel, "QuestHint", "Replay the levels you have played", {0, 336}, {600, 50}, 30);
-    GameObject* list = VerticalList(panel, "QuestLevelList", {0, -4}, {620, 628}, {112, 112}, 4);
+    GameObject* list = ScrollList(panel, {.name = "QuestLevelList",
+                                          .position = {0, -4},
+                                          .viewSize = {620, 628},
+                                          .cell = {112, 112},
+                                          .columns = 4});
     Entrance(list);
     hub.SlimeLevelsMode_Contents[0] = list;
     for (int level = 1; level <= 20; ++level) QuestLevelBubble(list->transform, hub, level);
@@ -151,12 +97,12 @@ GameObject* BuildMySlimesPanel(Transform* canvas, ModeSelection& hub) {
                                [] { ModeSelection::instance->SlimeMakingButtonClicked(); });
     Pulse(make->gameObject, 1.05f, 0.6f);
     Label(panel, "MySlimesHint", "Tap one of your slimes to play with it", {0, 262}, {600, 50}, 30);
-    GameObject* list = VerticalList(panel, "MySlimeList", {0, -120}, {620, 680}, {180, 190}, 3);
+    GameObject* list = ScrollList(panel, {.name = "MySlimeList", .position = {0, -120}, .cell = {180, 190}});
     hub.MySlimeModeScroll_Content = list;
-    GameObject* hint = UIFactory::CreateElement("NoSlimesYet", panel, {0, -120}, {600, 400});
+    GameObject* hint = Group(panel, "NoSlimesYet", {0, -120}, {600, 400});
     Picture(hint->transform, "Bowl", "Bowl", {0, 60}, {360, 225})->color = {1, 1, 1, 0.6f};
     Label(hint->transform, "NoSlimesText", "No slimes yet. Make your first one!", {0, -110}, {560, 60}, 34,
-          MenuWidgets::kInk);
+          kInk);
     auto* empty = layer->AddComponent<ModeSelectionEmptyHint>();
     empty->List = list;
     empty->Hint = hint;
@@ -168,10 +114,12 @@ GameObject* BuildClassicPanel(Transform* canvas, ModeSelection& hub) {
     GameObject* layer = nullptr;
     Transform* panel = PanelLayer(canvas, "ClassicLevels", "Classic slimes", "MoveIn_ClassicMode", layer);
     Label(panel, "ClassicHint", "Pick a slime and squish it", {0, 392}, {600, 60}, 34);
-    GameObject* list = VerticalList(panel, "ClassicLevelList", {0, -45}, {620, 830}, {180, 180}, 3);
+    GameObject* list =
+        ScrollList(panel, {.name = "ClassicLevelList", .position = {0, -45}, .viewSize = {620, 830}});
     Entrance(list);
     hub.SlimeLevelsMode_Contents[1] = list;
-    for (int level = 1; level <= 30; ++level) ClassicLevelButton(list->transform, level);
+    for (int level = 1; level <= GameCatalogue::kClassicLevelCount; ++level)
+        ClassicLevelButton(list->transform, level);
     for (TweenAnimation* in : TweenAnimations::Find(layer, "MoveIn_ClassicMode"))
         in->onComplete = [] {
             ModeSelection::instance->PlayTingSound();
@@ -182,12 +130,9 @@ GameObject* BuildClassicPanel(Transform* canvas, ModeSelection& hub) {
 }
 
 GameObject* CreatedSlimeTemplate(Transform* parent) {
-    GameObject* item = UIFactory::CreateElement("CreatedSlimePrefab", parent, {}, {180, 190});
-    Button* card = UIFactory::CreateButton("SlimeCard", item->transform, {}, {176, 176},
-                                           Resources::LoadSprite("PanelSmall"));
-    card->transition = Selectable::Transition::Scale;
-    card->pressedScale = 0.93f;
-    GameObject* pictures = UIFactory::CreateElement("Pictures", card->transform, {}, {176, 176});
+    GameObject* item = Group(parent, "CreatedSlimePrefab", {}, {180, 190});
+    Button* card = CardButton(item->transform, "SlimeCard", "PanelSmall", {}, {176, 176}, nullptr);
+    GameObject* pictures = Group(card->transform, "Pictures", {}, {176, 176});
     auto* pick = card->gameObject->AddComponent<CreateSlimeType>();
     pick->CreatedSlime = TexturePicture(pictures->transform, "Slime", nullptr, {0, 0}, {140, 140});
     const Vector2 spots[] = {{-40, 38}, {42, 30}, {-30, -40}, {38, -42}};
@@ -197,15 +142,7 @@ GameObject* CreatedSlimeTemplate(Transform* parent) {
         if (d == 0) pick->CreatedDecoration = deco;
     }
     // The newest slime bounces: a squash loop that only its enabled animator plays.
-    auto* bounce = card->gameObject->AddComponent<TweenAnimation>();
-    bounce->id = "Bounce";
-    bounce->kind = TweenAnimationKind::Scale;
-    bounce->to = {1.07f, 0.95f, 1};
-    bounce->duration = 0.5f;
-    bounce->ease = EaseType::easeInOutSine;
-    bounce->loops = -1;
-    bounce->loopType = LoopType::pingPong;
-    bounce->autoPlay = false;
+    Squish(card->gameObject, {1.07f, 0.95f}, 0.5f, "Bounce", false);
     auto* animator = card->gameObject->AddComponent<Animator>();
     animator->states.push_back({"Bounce", {"Bounce"}, {}, nullptr});
     animator->SetEnabled(false);

@@ -4,29 +4,24 @@
 
 #include "menus/ModeSelectionScene.h"
 
-#include "ads/BigBannerCalling.h"
 #include "classic/CreatedSlimeClassicPlay.h"
 #include "making/myDatBase.h"
 #include "menus/HorizontalScrollSnap.h"
-#include "menus/MenuWidgets.h"
 #include "menus/ModeSelection.h"
 #include "menus/ModeSelectionPages.h"
 #include "menus/ModeSelectionPanels.h"
-#include "menus/ModeSelectionParts.h"
 #include "menus/Slider.h"
 #include "platform/render/Resources.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
+#include "scenekit/SceneKit.h"
+#include "state/GameCatalogue.h"
 #include "state/GameManager.h"
 
-using namespace MenuWidgets;
+using namespace SceneKit;
 
 namespace {
 
@@ -38,19 +33,15 @@ constexpr float kDotsY = -512.f;
 
 // The colour catalogue (one texture per colour item) and the decoration catalogue.
 void FillCatalogues(myDatBase& base) {
-    for (int i = 0; i <= 20; ++i)
-        if (auto t = Resources::LoadTexture("Color" + std::to_string(i))) base.allSlimeTextue.push_back(t);
-    const char* decorations[] = {"Strawberry", "Turtle",  "Unicorn",     "Bunny",   "Panda",    "Spider",
-                                 "LadyBug",    "SnowMan", "Cat",         "Bee",     "Owl",      "Ghost",
-                                 "CoffeeBean", "Cereal",  "OmNom",       "Penguin", "Duckling", "FriedEgg",
-                                 "Carrot",     "Lips",    "MermaidTail", "Eye",     "Sun"};
-    for (const char* name : decorations)
+    for (int i = 0; i < GameCatalogue::kSlimeColorCount; ++i)
+        if (auto t = Resources::LoadTexture(GameCatalogue::ColorTexture(i))) base.allSlimeTextue.push_back(t);
+    for (const char* name : GameCatalogue::kDecorations)
         if (auto s = Resources::LoadSprite(name)) base.allDexorationTexture.push_back(s->texture);
 }
 
 // The page dots under the pager, in a centred row with their toggle group.
 GameObject* BuildPagination(Transform* parent) {
-    GameObject* dots = UIFactory::CreateElement("Pagination", parent, {0, kDotsY}, {400, 40});
+    GameObject* dots = Group(parent, "Pagination", {0, kDotsY}, {400, 40});
     auto* row = dots->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 20;
     row->childAlignment = TextAnchor::MiddleCenter;
@@ -91,11 +82,9 @@ void BuildPager(Transform* parentModes, Transform* canvas, ModeSelection& hub) {
     slider->CreateMyBanner = PageContents();
 }
 
-void BuildTopBar(Transform* canvas, ModeSelection& hub) {
-    GameObject* bar = UIFactory::CreateElement("TopBar", canvas, {}, {750, 130});
-    auto* place = bar->GetComponent<RectTransform>();
-    place->anchorMin = place->anchorMax = {0.5f, 1.f};
-    place->SetAnchoredPosition({0, -kTopBarFromTop});
+void BuildTopBar(SceneShell& shell, ModeSelection& hub) {
+    GameObject* bar = Group(shell.canvas(), "TopBar", {}, {750, 130});
+    Pin(bar, {0.5f, 1.f}, {0, -kTopBarFromTop});
     Transform* b = bar->transform;
     hub.BackButton = IconButton(b, "HomeButton", "ButtonHome", {-305, 0}, 112, [] {
                          ModeSelection::instance->HomeButtonClicked();
@@ -106,7 +95,15 @@ void BuildTopBar(Transform* canvas, ModeSelection& hub) {
     hub.LevelsBackButton->SetActive(false);
     IconButton(b, "SettingsButton", "ButtonSettings", {-181, 0}, 112,
                [] { ModeSelection::instance->SettingButtonClicked(); });
-    hub.CoinsText_ModeSelection = CoinCounter(canvas)->gameObject;
+    hub.CoinsText_ModeSelection = shell.CoinCounter()->gameObject;
+    // Back does what the back button in view does: out of a mode panel, else home.
+    Ref<ModeSelection> ref = &hub;
+    shell.backAction = [ref] {
+        if (ref->LevelsBackButton->activeSelf())
+            ref->CrossButtonClicked_Levels();
+        else
+            ref->HomeButtonClicked();
+    };
 }
 
 }  // namespace
@@ -118,15 +115,14 @@ void BuildModeSelectionScene() {
     PersistentServices();
     CreatedSlimeClassicPlayPrefab();  // carries a picked slime of the player's to classic play
 
-    Transform* canvas = SceneCanvas();
-    Backdrop(canvas, "BgHub");
+    SceneShell& shell = SceneShell::Create({.backdrop = "BgHub", .services = false});
+    Transform* canvas = shell.canvas();
     auto* hub = controller->AddComponent<ModeSelection>();
 
-    GameObject* parentModes = UIFactory::CreateElement("ParentModes", canvas, {}, {750, 1334});
-    ModeSelectionParts::Slide(parentModes, "MoveOut_ParentModes", {},
-                              {-ModeSelectionPanels::kOffScreenX, 0, 0}, false, 0.45f, 0.f);
+    GameObject* parentModes = Group(canvas, "ParentModes");
+    SlideBy(parentModes, "MoveOut_ParentModes", {-ModeSelectionPanels::kOffScreenX, 0, 0}, 0.45f);
     hub->ParentModes = parentModes;
-    ModeSelectionParts::WobblingTitle(parentModes->transform, "Pick your fun", {0, kTitleY}, 70.f);
+    Title(parentModes->transform, "Pick your fun", {0, kTitleY}, 70.f);
     BuildPager(parentModes->transform, canvas, *hub);
 
     ModeSelectionPanels::BuildQuestPanel(canvas, *hub);
@@ -134,12 +130,12 @@ void BuildModeSelectionScene() {
     ModeSelectionPanels::BuildClassicPanel(canvas, *hub);
     hub->CreatedSlimePrefab = ModeSelectionPanels::CreatedSlimeTemplate(canvas);
 
-    BuildTopBar(canvas, *hub);
-    BuildSettingsPopup(canvas, *hub);
-    LoadingScreen loading = BuildLoadingScreen(canvas);
+    BuildTopBar(shell, *hub);
+    shell.SettingsPopup(*hub);
+    LoadingScreen loading = shell.Loading();
     hub->FadeImage = loading.root;
     hub->ProgressBarLoading = loading.bar;
-    hub->bb = BuildBannerCaller(canvas);
+    hub->bb = shell.BannerCaller();
 
     FillCatalogues(*controller->AddComponent<myDatBase>());
 }

@@ -12,5 +12,6 @@
 #include "scenekit/Palette.h"
 #include "scenekit/Popup.h"
 #include "scenekit/SceneShell.h"
+#include "scenekit/ScrollList.h"
 #include "scenekit/TweenDef.h"
 #include "scenekit/Widgets.h"

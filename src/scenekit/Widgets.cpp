@@ -16,8 +16,10 @@ namespace SceneKit {
 namespace {
 
 Button* PressableButton(Transform* parent, const std::string& name, const std::string& sprite,
-                        Vector2 position, Vector2 size, float pressedScale, std::function<void()> onClick) {
-    Button* b = UIFactory::CreateButton(name, parent, position, size, Resources::LoadSprite(sprite));
+                        Vector2 position, Vector2 size, float pressedScale, std::function<void()> onClick,
+                        Color color = Color::white()) {
+    Button* b = UIFactory::CreateButton(name, parent, position, size,
+                                        sprite.empty() ? nullptr : Resources::LoadSprite(sprite), color);
     b->transition = Selectable::Transition::Scale;
     b->pressedScale = pressedScale;
     if (onClick) b->onClick.AddListener(std::move(onClick));
@@ -107,6 +109,12 @@ Button* LabelButton(Transform* parent, const std::string& name, const std::strin
 Button* CardButton(Transform* parent, const std::string& name, const std::string& sprite, Vector2 position,
                    Vector2 size, std::function<void()> onClick) {
     return PressableButton(parent, name, sprite, position, size, 0.93f, std::move(onClick));
+}
+
+Button* TapArea(Transform* parent, const std::string& name, Vector2 position, Vector2 size,
+                std::function<void()> onClick, float pressedScale) {
+    return PressableButton(parent, name, "", position, size, pressedScale, std::move(onClick),
+                           Color::clear());
 }
 
 Button* ModeCard(Transform* parent, const std::string& name, const std::string& sprite,

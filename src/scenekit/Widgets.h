@@ -58,6 +58,9 @@ Button* LabelButton(Transform* parent, const std::string& name, const std::strin
 // A card-shaped button: the sprite stretched over `size`, pressing in a little less than an icon.
 Button* CardButton(Transform* parent, const std::string& name, const std::string& sprite, Vector2 position,
                    Vector2 size, std::function<void()> onClick);
+// An invisible button over `size`: the tap target of something its children draw.
+Button* TapArea(Transform* parent, const std::string& name, Vector2 position, Vector2 size,
+                std::function<void()> onClick, float pressedScale = 0.92f);
 // A mode card: the card art as a round button with its caption under it.
 Button* ModeCard(Transform* parent, const std::string& name, const std::string& sprite,
                  const std::string& caption, Vector2 position, float size, std::function<void()> onClick);

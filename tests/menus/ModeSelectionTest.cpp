@@ -26,6 +26,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenekit/SceneShell.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 #include "state/SlimeDataManager.h"
@@ -534,6 +535,38 @@ TEST_F(ModeSelectionTest, EveryWayOutArrivesAtASceneAndAComingSoonSceneLeadsStra
 }
 
 // --- Settings ---
+
+// The back key does what the back button in view does: out of a mode panel, else home.
+TEST_F(ModeSelectionTest, TheBackKeyLeavesAModePanelElseGoesHome) {
+    SavedGame(1);
+    EnterHub();
+    EXPECT_TRUE(SceneKit::SceneShell::Current()->Back());
+    EXPECT_TRUE(Hub().MainMenu_Loading);
+    EXPECT_FALSE(Hub().ModeSelection_Loading);
+    EXPECT_TRUE(Hub().FadeImage->activeSelf());
+
+    Restart();
+    SavedGame(1);
+    EnterHub();
+    Open(&ModeSelection::ClassicSlimelicked);
+    EXPECT_TRUE(SceneKit::SceneShell::Current()->Back());
+    EXPECT_TRUE(Hub().ModeSelection_Loading);
+    EXPECT_FALSE(Hub().MainMenu_Loading);
+    TestDriver::RunFrames(10 * 60 + 1);
+    EXPECT_EQ(ActiveScene(), "ModeSelection");
+    EXPECT_FALSE(Hub().LevelsBackButton->activeSelf());  // a fresh hub, the pager in front
+}
+
+TEST_F(ModeSelectionTest, TheBackKeyClosesTheSettingsPopupAndStaysInTheHub) {
+    SavedGame(1);
+    EnterHub();
+    Tap("SettingsButton");
+    ASSERT_TRUE(Hub().SettingPopup->activeSelf());
+    EXPECT_TRUE(SceneKit::SceneShell::Current()->Back());
+    EXPECT_FALSE(Hub().SettingPopup->activeSelf());
+    EXPECT_FALSE(Hub().loading);
+    EXPECT_FALSE(Hub().FadeImage->activeSelf());
+}
 
 TEST_F(ModeSelectionTest, SettingsPopupShowsTheStoredVibrationAndSetsTheRunSwitch) {
     SavedGame(1);
