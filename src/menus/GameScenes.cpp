@@ -7,6 +7,8 @@
 #include "making/MySlimeModeScene.h"
 #include "menus/ComingSoonScene.h"
 #include "menus/ModeSelectionScene.h"
+#include "modes/GuessSlimeScene.h"
+#include "modes/SlimePainterScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "quest/QuestMainMenuScene.h"
@@ -24,6 +26,8 @@ void RegisterGameScenes() {
     SceneManager::Register("QuestMainMenu", BuildQuestMainMenuScene);
     SceneManager::Register("QuestMode", BuildQuestModeScene);
     SceneManager::Register("MySlimeMode", BuildMySlimeModeScene);
+    SceneManager::Register("SlimePainter", BuildSlimePainterScene);
+    SceneManager::Register("GuessSlime", BuildGuessSlimeScene);
     // Modes still being made get a coming-soon scene, so every way out of the hub arrives.
     RegisterComingSoonScenes();
 

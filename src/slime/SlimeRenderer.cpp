@@ -77,5 +77,18 @@ void SlimeRenderer::Render(const Camera& camera) {
     const int vc = static_cast<int>(n), ic = static_cast<int>(mesh.triangles.size() / 3 * 3);
     Graphics::DrawTriangles(material->mainTexture.get(), base_.data(), vc, mesh.triangles.data(), ic,
                             BlendMode::Alpha);
-    Graphics::DrawTriangles(nullptr, gloss_.data(), vc, mesh.triangles.data(), ic, BlendMode::Additive);
+    DrawBlend(vc, mesh.triangles.data(), ic);
+    const Texture* glossShape = glossFollowsTextureAlpha ? material->mainTexture.get() : nullptr;
+    Graphics::DrawTriangles(glossShape, gloss_.data(), vc, mesh.triangles.data(), ic, BlendMode::Additive);
+}
+
+// "_SecondTex" over the slime by "_LerpValue": the same shaded vertices, their alpha scaled.
+void SlimeRenderer::DrawBlend(int vertexCount, const int* triangles, int indexCount) {
+    const float lerp = std::clamp(material->GetFloat("_LerpValue"), 0.f, 1.f);
+    auto second = material->GetTexture("_SecondTex");
+    if (!second || lerp <= 0.f) return;
+    blend_ = base_;
+    for (Vertex2D& v : blend_) v.color.a *= lerp;
+    Graphics::DrawTriangles(second.get(), blend_.data(), vertexCount, triangles, indexCount,
+                            BlendMode::Alpha);
 }

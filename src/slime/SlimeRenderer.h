@@ -3,7 +3,8 @@
 // colours, shaded per vertex from the surface normals (ambient plus a soft key light from the
 // upper left, normalised so the flat slime shows its texture as painted), then an additive pass of
 // specular highlights from a point light near the viewer. A dent under a finger tilts the normals
-// around it, so its rim catches the light and its far side darkens.
+// around it, so its rim catches the light and its far side darkens. A "_SecondTex" blends over the
+// texture by the material's "_LerpValue" (0..1).
 
 #include <vector>
 
@@ -26,14 +27,18 @@ class SlimeRenderer : public Cloneable<SlimeRenderer, Renderer> {
     // How far a point's depth bends its normal: the grid's dents are deep, so the shading is
     // computed on a flattened copy of the surface to keep the slopes soft.
     float depthScale = 0.35f;
+    // For slimes whose texture gives them their outline (a round slime on a square grid): the
+    // highlight pass takes the texture's alpha too, so no gloss shows outside the shape.
+    bool glossFollowsTextureAlpha = false;
 
     void Render(const Camera& camera) override;
 
   private:
     void ComputeNormals(const VectorGrid& grid);
     void Project(const Camera& camera, const std::vector<Vector3>& vertices);
+    void DrawBlend(int vertexCount, const int* triangles, int indexCount);
 
     std::vector<Vector3> normals_;
     std::vector<Vector2> screen_;
-    std::vector<Vertex2D> base_, gloss_;
+    std::vector<Vertex2D> base_, gloss_, blend_;
 };

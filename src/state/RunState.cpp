@@ -11,6 +11,9 @@
 #include "menus/ModeSelection.h"
 #include "menus/ScrollPanelChecking.h"
 #include "menus/SoundController.h"
+#include "modes/GuessSlime.h"
+#include "modes/GuessSlimeDrag.h"
+#include "modes/SlimePainter.h"
 #include "platform/device/DeviceGallery.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/device/OutsideImage.h"
@@ -41,6 +44,9 @@ void ForgetInstances() {
     CoinAnim::Instance = nullptr;
     AdmobBigBanner::instance = nullptr;
     adsManager::instance = nullptr;
+    SlimePainter::instance = nullptr;
+    GuessSlime::instance = nullptr;
+    GuessSlimeDrag::instance = nullptr;
 }
 }  // namespace
 
@@ -59,4 +65,5 @@ void ResetRunState() {
     ImagePicker::Reset();
     OutsideImage::decoder = nullptr;
     OutsideImage::limits = {};
+    SlimePainter::Clock = DeviceInfo::Now;
 }

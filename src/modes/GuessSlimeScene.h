@@ -1,0 +1,4 @@
+#pragma once
+// Builds the "GuessSlime" scene.
+
+void BuildGuessSlimeScene();

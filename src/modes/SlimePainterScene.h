@@ -1,0 +1,4 @@
+#pragma once
+// Builds the "SlimePainter" scene.
+
+void BuildSlimePainterScene();
