@@ -130,7 +130,8 @@ void GuessSlime::AddWhiteColorToSlime() {
 
 void GuessSlime::UpdateCoins() {
     if (CoinsText_GuessSime)
-        CoinsText_GuessSime->GetComponentChecked<Text>().text = std::to_string(PlayerPrefs::GetInt(PrefKeys::Coins, 0));
+        CoinsText_GuessSime->GetComponentChecked<Text>().text =
+            std::to_string(PlayerPrefs::GetInt(PrefKeys::Coins, 0));
 }
 
 void GuessSlime::PlayTransitionSound() {

@@ -40,7 +40,8 @@ class GuessSlime : public Component, public SoundSettings {
     std::string GuessedColorSelected_Text;
 
     Ref<GameObject> ColorSelectionObj, LeftColorObj, RightColorObj, LeftColorText, RightColorText, FadeBg;
-    Ref<GameObject> GuessColorObj, MyGuessedColor, MyGuessedColor_Text, imagePointing, ProgressBarObj, ProgressBar;
+    Ref<GameObject> GuessColorObj, MyGuessedColor, MyGuessedColor_Text, imagePointing, ProgressBarObj,
+        ProgressBar;
     Ref<GameObject> GuessSlimeColor_Text, StirToDiscover_Text, GuessedWrong_Text, GuessedRight_Text;
     Ref<GameObject> SuccessCharacter, FailCharacter, YayButton, OkButton, HomeButton, CrossButton, QuitPopup;
     Ref<GameObject> CoinBar, CoinTarget, CoinsText_GuessSime;

@@ -31,12 +31,11 @@
 #include "slime/SlimeController.h"
 #include "slime/SlimeRenderer.h"
 #include "slime/VectorGrid.h"
-#include "state/ColorCode.h"
 #include "state/CoinWalletPrefab.h"
+#include "state/ColorCode.h"
 #include "state/SlimeDataManager.h"
 
 using namespace MenuWidgets;
-using SideModeParts::Pin;
 
 namespace {
 
@@ -45,7 +44,8 @@ constexpr Vector3 kSlimeCenter{0, 0.75f, 0};
 constexpr float kSlimeRadius = 2.2f;  // the round slime on the 30 x 30 grid, in world units
 
 // A copy of `source` cut to a disc with a soft rim, each pixel multiplied by `tint`.
-std::shared_ptr<Texture> RoundSlime(const std::shared_ptr<Texture>& source, Color tint, const std::string& name) {
+std::shared_ptr<Texture> RoundSlime(const std::shared_ptr<Texture>& source, Color tint,
+                                    const std::string& name) {
     const int side = source ? source->width() : 256;
     auto out = std::make_shared<Texture>(side, side);
     const float c = (side - 1) * 0.5f, r = side * 0.49f, soft = side * 0.02f;
@@ -82,14 +82,15 @@ void Popping(GameObject* object) {
 GameObject* RibbonText(Transform* canvas, const std::string& name, const std::string& text) {
     Image* ribbon = UIFactory::CreateImage(name, canvas, {}, {640, 170}, Resources::LoadSprite("Ribbon"));
     ribbon->raycastTarget = false;
-    Pin(ribbon->gameObject, {0.5f, 1.f}, {0, -250});
+    SideModeParts::Pin(ribbon->gameObject, {0.5f, 1.f}, {0, -250});
     Text* label = Label(ribbon->transform, "Text", text, {0, 12}, {560, 110}, 46, Color::white());
     label->wrap = true;
     Popping(ribbon->gameObject);
     return ribbon->gameObject;
 }
 
-Image* Picture(Transform* parent, const std::string& name, const std::string& sprite, Vector2 at, Vector2 size) {
+Image* Picture(Transform* parent, const std::string& name, const std::string& sprite, Vector2 at,
+               Vector2 size) {
     Image* image = UIFactory::CreateImage(name, parent, at, size, Resources::LoadSprite(sprite));
     image->raycastTarget = false;
     image->preserveAspect = true;
@@ -97,8 +98,10 @@ Image* Picture(Transform* parent, const std::string& name, const std::string& sp
 }
 
 // A big paint to tap, its name on a pill under it.
-void ColorChoice(Transform* parent, const std::string& side, Vector2 at, Ref<GameObject>& image, Ref<GameObject>& text) {
-    Button* button = UIFactory::CreateButton(side + "ColorButton", parent, at, {220, 220}, Resources::LoadSprite("PaintBlob"));
+void ColorChoice(Transform* parent, const std::string& side, Vector2 at, Ref<GameObject>& image,
+                 Ref<GameObject>& text) {
+    Button* button = UIFactory::CreateButton(side + "ColorButton", parent, at, {220, 220},
+                                             Resources::LoadSprite("PaintBlob"));
     button->transition = Selectable::Transition::Scale;
     button->pressedScale = 0.9f;
     Picture(button->transform, "Rim", "PaintBlobRim", {}, {220, 220});
@@ -117,7 +120,8 @@ void ColorChoice(Transform* parent, const std::string& side, Vector2 at, Ref<Gam
 
 // Dims the slime behind the choice; built first so the top bar stays bright.
 void BuildDimmer(Transform* canvas, GuessSlime& guess) {
-    Image* dim = UIFactory::CreateImage("FadeBg", canvas, {}, {750, 1334}, nullptr, {0.18f, 0.08f, 0.2f, 0.3f});
+    Image* dim =
+        UIFactory::CreateImage("FadeBg", canvas, {}, {750, 1334}, nullptr, {0.18f, 0.08f, 0.2f, 0.3f});
     dim->GetComponent<RectTransform>()->Stretch();
     dim->raycastTarget = true;
     guess.FadeBg = dim->gameObject;
@@ -125,7 +129,7 @@ void BuildDimmer(Transform* canvas, GuessSlime& guess) {
 
 GameObject* BuildChoice(Transform* canvas, GuessSlime& guess) {
     GameObject* choice = UIFactory::CreateElement("ColorSelectionObj", canvas, {}, {750, 480});
-    Pin(choice, {0.5f, 0.f}, {0, 300});
+    SideModeParts::Pin(choice, {0.5f, 0.f}, {0, 300});
     ColorChoice(choice->transform, "Left", {-180, 40}, guess.LeftColorObj, guess.LeftColorText);
     ColorChoice(choice->transform, "Right", {180, 40}, guess.RightColorObj, guess.RightColorText);
     Image* orBadge = Picture(choice->transform, "OrBadge", "RoundYellow", {0, 60}, {96, 96});
@@ -136,19 +140,20 @@ GameObject* BuildChoice(Transform* canvas, GuessSlime& guess) {
 // The guess shown small while stirring, and the bar that fills.
 GameObject* BuildStirring(Transform* canvas, GuessSlime& guess, GameObject*& fill) {
     GameObject* area = UIFactory::CreateElement("GuessColorObj", canvas, {}, {750, 300});
-    Pin(area, {0.5f, 0.f}, {0, 300});
+    SideModeParts::Pin(area, {0.5f, 0.f}, {0, 300});
     Image* pill = Picture(area->transform, "GuessPill", "PanelSmall", {0, 40}, {440, 110});
     pill->preserveAspect = false;
     Label(pill->transform, "GuessLabel", "My guess:", {-70, 0}, {220, 70}, 34);
     Image* swatch = Picture(pill->transform, "MyGuessedColor", "PaintBlob", {60, 0}, {72, 72});
     Picture(swatch->transform, "Rim", "PaintBlobRim", {}, {72, 72});
     guess.MyGuessedColor = swatch->gameObject;
-    guess.MyGuessedColor_Text = Label(pill->transform, "MyGuessedColor_Text", "", {150, 0}, {130, 70}, 34, kPink)->gameObject;
+    guess.MyGuessedColor_Text =
+        Label(pill->transform, "MyGuessedColor_Text", "", {150, 0}, {130, 70}, 34, kPink)->gameObject;
     area->SetActive(false);
 
     Image* frame = Picture(canvas, "ProgressBarObj", "ProgressFrame", {}, {560, 72});
     frame->preserveAspect = false;
-    Pin(frame->gameObject, {0.5f, 0.f}, {0, 170});
+    SideModeParts::Pin(frame->gameObject, {0.5f, 0.f}, {0, 170});
     Image* bar = Picture(frame->transform, "ProgressFill", "ProgressFill", {0, 0}, {524, 44});
     bar->preserveAspect = false;
     bar->type = Image::Type::Filled;
@@ -164,24 +169,28 @@ GameObject* BuildStirring(Transform* canvas, GuessSlime& guess, GameObject*& fil
 void BuildResult(Transform* canvas, GuessSlime& guess, GameObject* wallet) {
     Ref<GuessSlime> ref = &guess;
     Image* happy = Picture(canvas, "SuccessCharacter", "CharacterHappy", {}, {280, 280});
-    Pin(happy->gameObject, {0.5f, 0.f}, {-180, 300});
+    SideModeParts::Pin(happy->gameObject, {0.5f, 0.f}, {-180, 300});
     Wobble(happy->gameObject, 6.f, 0.9f);
     Image* sad = Picture(canvas, "FailCharacter", "CharacterSad", {}, {280, 280});
-    Pin(sad->gameObject, {0.5f, 0.f}, {-180, 300});
-    Button* yay = LabelButton(canvas, "YayButton", "Yay!", {}, {300, 130}, "PillPink", [ref] { ref->YayButtonClicked(); });
-    Pin(yay->gameObject, {0.5f, 0.f}, {150, 340});
+    SideModeParts::Pin(sad->gameObject, {0.5f, 0.f}, {-180, 300});
+    Button* yay = LabelButton(canvas, "YayButton", "Yay!", {}, {300, 130}, "PillPink",
+                              [ref] { ref->YayButtonClicked(); });
+    SideModeParts::Pin(yay->gameObject, {0.5f, 0.f}, {150, 340});
     Pulse(yay->gameObject, 1.07f, 0.6f);
-    Button* ok = LabelButton(canvas, "OkButton", "Try again", {}, {300, 130}, "PillMint", [ref] { ref->OkButtonClicked(); });
-    Pin(ok->gameObject, {0.5f, 0.f}, {150, 340});
+    Button* ok = LabelButton(canvas, "OkButton", "Try again", {}, {300, 130}, "PillMint",
+                             [ref] { ref->OkButtonClicked(); });
+    SideModeParts::Pin(ok->gameObject, {0.5f, 0.f}, {150, 340});
     Pulse(ok->gameObject, 1.07f, 0.6f);
-    Button* home = IconButton(canvas, "HomeButton", "ButtonHome", {}, 112, [ref] { ref->HomeButtonClicked(); });
-    Pin(home->gameObject, {0.5f, 0.f}, {150, 180});
+    Button* home =
+        IconButton(canvas, "HomeButton", "ButtonHome", {}, 112, [ref] { ref->HomeButtonClicked(); });
+    SideModeParts::Pin(home->gameObject, {0.5f, 0.f}, {150, 180});
     Image* coins = Picture(canvas, "CoinBar", "CoinBar", {}, {300, 88});
     coins->preserveAspect = false;
-    Pin(coins->gameObject, {0.5f, 0.f}, {0, 520});
+    SideModeParts::Pin(coins->gameObject, {0.5f, 0.f}, {0, 520});
     Label(coins->transform, "Reward", "+100", {40, 2}, {200, 70}, 46);
     Pulse(coins->gameObject, 1.08f, 0.5f);
-    for (GameObject* o : {happy->gameObject, sad->gameObject, yay->gameObject, ok->gameObject, home->gameObject, coins->gameObject})
+    for (GameObject* o : {happy->gameObject, sad->gameObject, yay->gameObject, ok->gameObject,
+                          home->gameObject, coins->gameObject})
         o->SetActive(false);
     guess.SuccessCharacter = happy->gameObject;
     guess.FailCharacter = sad->gameObject;
@@ -200,8 +209,10 @@ GameObject* BuildQuitPopup(Transform* canvas, GuessSlime& guess) {
     Label(panel, "QuitTitle", "Leave the game?", {0, 170}, {540, 90}, 54);
     Picture(panel, "QuitCharacter", "CharacterSad", {0, 30}, {180, 180});
     Ref<GuessSlime> ref = &guess;
-    LabelButton(panel, "QuitButton", "Leave", {-130, -170}, {230, 104}, "PillPink", [ref] { ref->QuitButtonClicked(); });
-    LabelButton(panel, "Quit_NoButton", "Stay", {130, -170}, {230, 104}, "PillMint", [ref] { ref->Quit_NoButtonClicked(); });
+    LabelButton(panel, "QuitButton", "Leave", {-130, -170}, {230, 104}, "PillPink",
+                [ref] { ref->QuitButtonClicked(); });
+    LabelButton(panel, "Quit_NoButton", "Stay", {130, -170}, {230, 104}, "PillMint",
+                [ref] { ref->Quit_NoButtonClicked(); });
     root->SetActive(false);
     return root;
 }

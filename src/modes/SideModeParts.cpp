@@ -50,7 +50,8 @@ void Pin(GameObject* element, Vector2 anchor, Vector2 position) {
 }
 
 GameObject* SettingsRow(Transform* parent, SoundSettings& settings, std::function<void()> onCross) {
-    GameObject* row = UIFactory::CreateElement("SettingsRow", parent, {}, {3 * kTopButton + 2 * kTopGap, kTopButton});
+    GameObject* row =
+        UIFactory::CreateElement("SettingsRow", parent, {}, {3 * kTopButton + 2 * kTopGap, kTopButton});
     auto* rt = row->GetComponent<RectTransform>();
     rt->anchorMin = rt->anchorMax = rt->pivot = {0.f, 1.f};
     rt->SetAnchoredPosition({22, -26});
@@ -75,9 +76,11 @@ GameObject* SettingsRow(Transform* parent, SoundSettings& settings, std::functio
     return row;
 }
 
-GameObject* PointingHand(Transform* parent, const std::string& name, Vector2 position, const std::string& caption) {
+GameObject* PointingHand(Transform* parent, const std::string& name, Vector2 position,
+                         const std::string& caption) {
     GameObject* root = UIFactory::CreateElement(name, parent, position, {320, 260});
-    Image* hand = UIFactory::CreateImage("Hand", root->transform, {30, 40}, {150, 150}, Resources::LoadSprite("Hand"));
+    Image* hand =
+        UIFactory::CreateImage("Hand", root->transform, {30, 40}, {150, 150}, Resources::LoadSprite("Hand"));
     hand->raycastTarget = false;
     hand->preserveAspect = true;
     Tap(hand->gameObject);

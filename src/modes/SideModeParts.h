@@ -20,7 +20,8 @@ void Pin(GameObject* element, Vector2 anchor, Vector2 position);
 // "off") wired to `settings`, in a row pinned to the top-left corner. Returns the row.
 GameObject* SettingsRow(Transform* parent, SoundSettings& settings, std::function<void()> onCross);
 // A hand that taps towards `position` with a short caption under it; built shown.
-GameObject* PointingHand(Transform* parent, const std::string& name, Vector2 position, const std::string& caption);
+GameObject* PointingHand(Transform* parent, const std::string& name, Vector2 position,
+                         const std::string& caption);
 // A local position in the coin wallet's space for a point of the canvas (reference pixels from its
 // centre), for CoinTarget objects made under the wallet.
 Vector3 WalletPoint(Vector2 canvasPoint);

@@ -22,13 +22,12 @@
 #include "slime/SlimeBodyPrefab.h"
 #include "slime/SlimeController.h"
 #include "slime/VectorGrid.h"
-#include "state/ColorCode.h"
 #include "state/CoinWalletPrefab.h"
+#include "state/ColorCode.h"
 #include "state/SlimeDataManager.h"
 #include "state/SlimePalettes.h"
 
 using namespace MenuWidgets;
-using SideModeParts::Pin;
 
 namespace {
 
@@ -39,7 +38,8 @@ constexpr float kPaintStep = 82.f;
 constexpr int kPaintsPerRow = 8;
 
 // A tween of an element's anchored position, so the slide keeps to its edge on any screen.
-void Slide(GameObject* element, const std::string& id, Vector2 from, Vector2 to, EaseType ease, float seconds) {
+void Slide(GameObject* element, const std::string& id, Vector2 from, Vector2 to, EaseType ease,
+           float seconds) {
     auto* a = element->AddComponent<TweenAnimation>();
     auto* rt = element->GetComponent<RectTransform>();
     a->id = id;
@@ -75,7 +75,8 @@ Button* PaintButton(Transform* tray, SlimePainter& painter, int slot, const std:
     glow->raycastTarget = false;
     glow->gameObject->SetActive(slot == 0);
     painter.ColorsBackgrounds.push_back(glow->gameObject);
-    Button* b = UIFactory::CreateButton(name, tray, at, {kPaintSize, kPaintSize}, Resources::LoadSprite("PaintBlob"));
+    Button* b =
+        UIFactory::CreateButton(name, tray, at, {kPaintSize, kPaintSize}, Resources::LoadSprite("PaintBlob"));
     b->transition = Selectable::Transition::Scale;
     b->pressedScale = 0.85f;
     Image* rim = UIFactory::CreateImage("Rim", b->transform, {}, {kPaintSize, kPaintSize},
@@ -85,8 +86,9 @@ Button* PaintButton(Transform* tray, SlimePainter& painter, int slot, const std:
 }
 
 GameObject* BuildTray(Transform* canvas, SlimePainter& painter) {
-    Image* tray = UIFactory::CreateImage("PaintPanel", canvas, {}, {720, 220}, Resources::LoadSprite("PaintTray"));
-    Pin(tray->gameObject, {0.5f, 0.f}, {0, kTrayY});
+    Image* tray =
+        UIFactory::CreateImage("PaintPanel", canvas, {}, {720, 220}, Resources::LoadSprite("PaintTray"));
+    SideModeParts::Pin(tray->gameObject, {0.5f, 0.f}, {0, kTrayY});
     Ref<SlimePainter> ref = &painter;
     const int count = static_cast<int>(SlimePalettes::kPaint.size());
     for (int slot = 0; slot <= count; ++slot) {
@@ -94,7 +96,8 @@ GameObject* BuildTray(Transform* canvas, SlimePainter& painter) {
         float rowWidth = (row == 0 ? kPaintsPerRow : count + 1 - kPaintsPerRow) * kPaintStep;
         Vector2 at{-rowWidth * 0.5f + kPaintStep * (col + 0.5f), 46.f - row * 92.f};
         bool rainbow = slot == count;
-        Button* b = PaintButton(tray->transform, painter, slot, rainbow ? "RainbowButton" : "Paint" + std::to_string(slot), at);
+        Button* b = PaintButton(tray->transform, painter, slot,
+                                rainbow ? "RainbowButton" : "Paint" + std::to_string(slot), at);
         Ref<GameObject> outline = painter.ColorsBackgrounds.back();
         if (rainbow) {
             b->GetComponent<Image>()->sprite = Resources::LoadSprite("ButtonRainbow");
@@ -108,14 +111,15 @@ GameObject* BuildTray(Transform* canvas, SlimePainter& painter) {
             });
         }
     }
-    AddSlideStates(tray->gameObject, {0, kTrayY}, {0, kTrayHidden}, "MoveIn_PaintPanel", "MoveOut_PaintPanel");
+    AddSlideStates(tray->gameObject, {0, kTrayY}, {0, kTrayHidden}, "MoveIn_PaintPanel",
+                   "MoveOut_PaintPanel");
     return tray->gameObject;
 }
 
 GameObject* BuildOkButton(Transform* canvas, SlimePainter& painter) {
     Ref<SlimePainter> ref = &painter;
     Button* ok = IconButton(canvas, "OkButton", "ButtonOk", {}, 132, [ref] { ref->OkButtonClicked(); });
-    Pin(ok->gameObject, {1.f, 0.f}, {-92, 2 * kTrayY + 70});
+    SideModeParts::Pin(ok->gameObject, {1.f, 0.f}, {-92, 2 * kTrayY + 70});
     Slide(ok->gameObject, "In", {200, 2 * kTrayY + 70}, {-92, 2 * kTrayY + 70}, EaseType::easeOutBack, 0.45f);
     Slide(ok->gameObject, "Out", {-92, 2 * kTrayY + 70}, {200, 2 * kTrayY + 70}, EaseType::easeInQuad, 0.3f);
     auto* animator = ok->gameObject->AddComponent<Animator>();
@@ -135,13 +139,16 @@ GameObject* BuildDonePopup(Transform* canvas, SlimePainter& painter) {
     happy->preserveAspect = true;
     happy->raycastTarget = false;
     Ref<SlimePainter> ref = &painter;
-    LabelButton(panel, "DoneButton", "Done!", {-130, -170}, {230, 104}, "PillPink", [ref] { ref->DoneButtonClicked(); });
-    LabelButton(panel, "NoButton", "Not yet", {130, -170}, {230, 104}, "PillMint", [ref] { ref->NoButtonClicked(); });
+    LabelButton(panel, "DoneButton", "Done!", {-130, -170}, {230, 104}, "PillPink",
+                [ref] { ref->DoneButtonClicked(); });
+    LabelButton(panel, "NoButton", "Not yet", {130, -170}, {230, 104}, "PillMint",
+                [ref] { ref->NoButtonClicked(); });
     root->SetActive(false);
     return root;
 }
 
-Text* Line(Transform* parent, const std::string& name, const std::string& text, Vector2 at, float size, Color c = kInk) {
+Text* Line(Transform* parent, const std::string& name, const std::string& text, Vector2 at, float size,
+           Color c = kInk) {
     Text* t = Label(parent, name, text, at, {640, 60}, size, c);
     t->wrap = true;
     return t;
@@ -170,8 +177,8 @@ GameObject* BuildResult(Transform* canvas, SlimePainter& painter) {
     painter.SaveImageText = saved->gameObject;
 
     Ref<SlimePainter> ref = &painter;
-    Button* save = LabelButton(result->transform, "SaveButton", "Save  +100", {0, -520}, {420, 130}, "PillYellow",
-                               [ref] { ref->SaveButtonClicked(); });
+    Button* save = LabelButton(result->transform, "SaveButton", "Save  +100", {0, -520}, {420, 130},
+                               "PillYellow", [ref] { ref->SaveButtonClicked(); });
     Pulse(save->gameObject, 1.06f, 0.6f);
     painter.SaveButton = save->gameObject;
     Button* again = LabelButton(result->transform, "PlayAgainButton", "Paint again", {110, -530}, {330, 120},
@@ -182,10 +189,10 @@ GameObject* BuildResult(Transform* canvas, SlimePainter& painter) {
                               [ref] { ref->HomeButtonClicked(); });
     home->gameObject->SetActive(false);
     painter.MainMenuButton = home->gameObject;
-    for (GameObject* bottom : {save->gameObject, again->gameObject, home->gameObject, saved->gameObject,
-                               status->gameObject}) {
+    for (GameObject* bottom :
+         {save->gameObject, again->gameObject, home->gameObject, saved->gameObject, status->gameObject}) {
         auto* rt = bottom->GetComponent<RectTransform>();
-        Pin(bottom, {0.5f, 0.f}, {rt->anchoredPosition.x, rt->anchoredPosition.y + 667.f});
+        SideModeParts::Pin(bottom, {0.5f, 0.f}, {rt->anchoredPosition.x, rt->anchoredPosition.y + 667.f});
     }
     result->SetActive(false);
     return result;

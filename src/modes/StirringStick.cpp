@@ -10,7 +10,7 @@
 #include "platform/render/Camera.h"
 
 namespace {
-constexpr float kRestLean = 18.f;    // degrees, resting against the bowl
+constexpr float kRestLean = 18.f;     // degrees, resting against the bowl
 constexpr float kLeanPerUnit = 40.f;  // degrees of lean per world unit moved in a frame
 constexpr float kMaxLean = 30.f;
 }  // namespace
@@ -38,7 +38,8 @@ void StirringStick::Update() {
     }
     float moved = transform->localPosition.x - lastX_;
     lastX_ = transform->localPosition.x;
-    float wanted = stirring ? std::clamp(-moved * kLeanPerUnit * 60.f * Time::deltaTime, -kMaxLean, kMaxLean) : kRestLean;
+    float wanted = stirring ? std::clamp(-moved * kLeanPerUnit * 60.f * Time::deltaTime, -kMaxLean, kMaxLean)
+                            : kRestLean;
     lean_ += (wanted - lean_) * std::min(1.f, 10.f * Time::deltaTime);
     transform->localRotation = Quaternion::Euler({0, 0, lean_});
 }

@@ -131,7 +131,9 @@ TEST_F(GuessSlimeTest, TheBarBlendsFromAThirdRevealsAtFourFifthsAndJudgesOnceWhe
         if (first < 0 && Fill() > 0) first = f;
         if (first < 0) return;
         int n = f - first + 1;  // frames of filling so far
-        if (n == kFramesPerSecond) EXPECT_NEAR(Fill(), 0.3f, 1e-4f) << "after 1 s";
+        if (n == kFramesPerSecond) {
+            EXPECT_NEAR(Fill(), 0.3f, 1e-4f) << "after 1 s";
+        }
         if (blendFrom < 0 && GuessSlimeDrag::instance->BlendValue() > 0) blendFrom = n;
         if (revealFrom < 0 && Revealed()) revealFrom = n;
         if (judgedAt < 0 && Guess().Judgements() > 0) judgedAt = n;
@@ -200,10 +202,14 @@ TEST_P(GuessLeaveTest, HidesTheConfettiAndLeavesThroughTheLoadingScreen) {
     TestDriver::RunFrames(2 * kFramesPerSecond);
     ASSERT_TRUE(TestDriver::TapObject(GetParam().button));
     EXPECT_TRUE(Guess().FadeImage->activeSelf());
-    if (GetParam().right) EXPECT_FALSE(Guess().ParticlesCamera->transform->GetChild(0)->gameObject->activeSelf());
+    if (GetParam().right) {
+        EXPECT_FALSE(Guess().ParticlesCamera->transform->GetChild(0)->gameObject->activeSelf());
+    }
     TestDriver::RunFrames(10 * kFramesPerSecond + 2);
     EXPECT_EQ(ActiveScene(), GetParam().scene);
-    if (GuessSlime::instance) EXPECT_EQ(Guess().Judgements(), 0) << "a new question";
+    if (GuessSlime::instance) {
+        EXPECT_EQ(Guess().Judgements(), 0) << "a new question";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, GuessLeaveTest,

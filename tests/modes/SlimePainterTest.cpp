@@ -13,9 +13,9 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
+#include "platform/sdl/SdlRenderBackend.h"
 #include "platform/tween/Animator.h"
 #include "platform/ui/Text.h"
-#include "platform/sdl/SdlRenderBackend.h"
 #include "slime/SlimeController.h"
 #include "state/ColorCode.h"
 #include "state/PrefKeys.h"
@@ -41,7 +41,9 @@ class SlimePainterTest : public GameFixture {
     }
     virtual void BeforeEnter() {}
     SlimePainter& Painter() { return *SlimePainter::instance; }
-    Color TouchColor() { return GameObject::Find("SlimeController")->GetComponent<SlimeController>()->m_color; }
+    Color TouchColor() {
+        return GameObject::Find("SlimeController")->GetComponent<SlimeController>()->m_color;
+    }
     std::string PanelState() { return Painter().PaintPanel->GetComponent<Animator>()->currentState(); }
     fs::path Album() { return dir / "Pictures" / "Gloop"; }
     std::string TextOf(const Ref<GameObject>& o) { return o->GetComponent<Text>()->text; }
@@ -160,9 +162,11 @@ TEST_F(PainterPictureTest, TheCaptureIsNamedByTheLocalTimeAndHoldsThePaintingWit
     // Texture rows run from the top; the stroke went along 150 px above the centre.
     Color stroke = picture->GetPixel(375, 667 - 150);
     EXPECT_GT(stroke.r, stroke.g + 0.2f) << "red paint where the finger went";
-    for (Vector2 control : {Vector2{375, 1334 - 170}, Vector2{658, 1334 - 410}, Vector2{70, 70}, Vector2{560, 80}}) {
+    for (Vector2 control :
+         {Vector2{375, 1334 - 170}, Vector2{658, 1334 - 410}, Vector2{70, 70}, Vector2{560, 80}}) {
         Color c = picture->GetPixel(static_cast<int>(control.x), static_cast<int>(control.y));
-        EXPECT_GT(std::min({c.r, c.g, c.b}), 0.8f) << "only the pale slime at " << control.x << "," << control.y;
+        EXPECT_GT(std::min({c.r, c.g, c.b}), 0.8f)
+            << "only the pale slime at " << control.x << "," << control.y;
     }
     EXPECT_TRUE(Painter().ScreenImg->activeInHierarchy()) << "the result screen shows the picture";
     EXPECT_EQ(TextOf(Painter().CaptureStatusText), "Saved in your gallery");
@@ -190,12 +194,14 @@ TEST_F(SlimePainterTest, AReadOnlyAlbumShowsTheFailureLosesNothingAndStillPays) 
     ReadOnlyFolder locked(Album());
     if (!locked.Holds()) GTEST_SKIP() << "this machine writes into read-only folders";
     CaptureThePicture();
-    EXPECT_EQ(TextOf(Painter().CaptureStatusText), "Could not save the picture: the pictures folder is read-only");
+    EXPECT_EQ(TextOf(Painter().CaptureStatusText),
+              "Could not save the picture: the pictures folder is read-only");
     int before = PlayerPrefs::GetInt(PrefKeys::Coins);
     ASSERT_TRUE(TestDriver::TapObject("SaveButton"));
     DeviceGallery::FinishPendingSaves();
     TestDriver::RunFrames(2);
-    EXPECT_EQ(TextOf(Painter().SaveImageText), "Could not save the picture: the pictures folder is read-only");
+    EXPECT_EQ(TextOf(Painter().SaveImageText),
+              "Could not save the picture: the pictures folder is read-only");
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), before + 100);
     std::ifstream earlier(Album() / "Slime2024-03-05_14-07-09.png");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier picture");
@@ -219,7 +225,9 @@ TEST_P(PainterLeaveTest, LeavesThroughTheLoadingScreen) {
     EXPECT_EQ(ActiveScene(), "SlimePainter");
     TestDriver::RunFrames(1 * kFramesPerSecond + 2);
     EXPECT_EQ(ActiveScene(), GetParam().scene);
-    if (SlimePainter::instance) EXPECT_FALSE(Painter().FadeImage->activeSelf()) << "a fresh painter";
+    if (SlimePainter::instance) {
+        EXPECT_FALSE(Painter().FadeImage->activeSelf()) << "a fresh painter";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PainterLeaveTest,
