@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "state/ColorCode.h"
+#include "state/GameCatalogue.h"
 #include "state/SlimePalettes.h"
 
 using namespace MenuWidgets;
@@ -101,7 +102,7 @@ const std::vector<int>& ColourIndexes() {
 }
 
 std::string ColourID(int nIndex) {
-    return "Color" + std::to_string(nIndex);
+    return GameCatalogue::ColorTexture(nIndex);
 }
 
 const std::vector<std::string>& Decorations() {

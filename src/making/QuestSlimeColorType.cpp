@@ -1,6 +1,6 @@
 #include "making/QuestSlimeColorType.h"
 
-#include "making/QuestSlimeType.h"
+#include "menus/GameSound.h"
 #include "menus/SoundController.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
@@ -16,7 +16,7 @@ SlimeDataManager& Holder() {
 }  // namespace
 
 void QuestSlimeColorType::OnClickColor(int nIndex) {
-    SoundController::Play(kSlimeItemClickSound);
+    SoundController::Play(GameSound::ItemTap);
     SlimeDataManager& holder = Holder();
     holder.SlimeColorClicked_ID = SlimeColorID;
     holder.SlimeColorClickedTexture = SlimeColor_Texture;

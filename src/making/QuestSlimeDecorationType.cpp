@@ -1,6 +1,6 @@
 #include "making/QuestSlimeDecorationType.h"
 
-#include "making/QuestSlimeType.h"
+#include "menus/GameSound.h"
 #include "menus/SoundController.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
@@ -16,7 +16,7 @@ SlimeDataManager& Holder() {
 }  // namespace
 
 void QuestSlimeDecorationType::OnClickDecoration(int nIndex) {
-    SoundController::Play(kSlimeItemClickSound);
+    SoundController::Play(GameSound::ItemTap);
     SlimeDataManager& holder = Holder();
     holder.SlimeDecorationClicked_ID = Decoration_ID;
     holder.SlimeDecorationClicked_TextureSprite = Decoration_Icon;

@@ -1,6 +1,7 @@
 #include "making/QuestSlimeType.h"
 
 #include "making/SlimeMakingGamePlay.h"
+#include "menus/GameSound.h"
 #include "menus/SoundController.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
@@ -16,7 +17,7 @@ SlimeDataManager& Holder() {
 }  // namespace
 
 void QuestSlimeType::OnClickSlimeType() {
-    SoundController::Play(kSlimeItemClickSound);
+    SoundController::Play(GameSound::ItemTap);
     SlimeDataManager& holder = Holder();
     holder.SlimeTypeClicked_ID = SlimeTypeID;
     holder.SlimeTypeClicked_Texture = SlimeTypeTexture;

@@ -14,9 +14,6 @@
 
 class Sprite;
 
-// The sound every item tap plays.
-inline constexpr int kSlimeItemClickSound = 36;
-
 class QuestSlimeType : public Cloneable<QuestSlimeType> {
   public:
     std::string SlimeTypeID;

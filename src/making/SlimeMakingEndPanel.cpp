@@ -4,6 +4,7 @@
 
 #include "making/MySlimeCreated.h"
 #include "making/SlimeMakingGamePlay.h"
+#include "menus/GameSound.h"
 #include "menus/SoundController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -15,10 +16,6 @@
 #include "state/PrefKeys.h"
 #include "state/SlimeDataManager.h"
 
-namespace {
-constexpr int kPanelSound = 2;
-}
-
 void SlimeMakingEndPanel::Start() {
     if (SlimeMakingGamePlay* making = SlimeMakingGamePlay::instance.get(); making && making->QuitRequested())
         return;
@@ -28,7 +25,7 @@ void SlimeMakingEndPanel::Start() {
     const Vector3 from = CoinTarget->transform->localPosition;
     CoinAnim::Instance->AddCoin(kReward, from.x, from.y);
     StartCoroutine(SwitchCanvasToParticles());
-    SoundController::Play(kPanelSound);
+    SoundController::Play(GameSound::MakingDone);
 }
 
 void SlimeMakingEndPanel::ShowSlime() {

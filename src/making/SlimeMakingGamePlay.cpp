@@ -2,6 +2,7 @@
 
 #include "ads/adsManager.h"
 #include "making/GamePlayDrag.h"
+#include "menus/GameSound.h"
 #include "menus/SoundController.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SceneManager.h"
@@ -14,9 +15,6 @@
 using SDM = SlimeDataManager;
 
 namespace {
-
-constexpr int kTingSound = 22;
-constexpr int kTransitionSound = 40;
 
 // The tints the ingredients paint with: entries of the shared holder's making palette.
 enum Tint { kWater = 1, kLightPurple = 2, kWater2 = 3, kWater3 = 4, kBabyPink = 5 };
@@ -98,7 +96,7 @@ void SlimeMakingGamePlay::SlimeTypeClicked() {
 void SlimeMakingGamePlay::OnClearGlueCompletion() {
     SDM::WaterSound = true;
     ShowTick(0);
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
     Restart(ClearGlueIcon, "Out");
     Restart(PourWaterIcon, "In");
 }
@@ -106,14 +104,14 @@ void SlimeMakingGamePlay::OnClearGlueCompletion() {
 void SlimeMakingGamePlay::OnWhiteGlueCompletion() {
     SDM::WaterSound = true;
     ShowTick(0);
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
     Restart(WhiteGlueIcon, "Out");
     Restart(PourWaterIcon, "In");
 }
 
 void SlimeMakingGamePlay::OnWaterCompletion() {
     ShowTick(1);
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
     if (ClearGlueType || ClassicType) {
         Restart(PourWaterIcon, "Out");
         Restart(ActivatorIcon, "In");
@@ -128,7 +126,7 @@ void SlimeMakingGamePlay::OnWaterCompletion() {
 
 void SlimeMakingGamePlay::OnActivatorCompletion() {
     ShowTick(2);
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
     Restart(ActivatorIcon, "Out");
     Restart(StirEverythingIcon, "In");
     SDM::StirSound = true;
@@ -136,7 +134,7 @@ void SlimeMakingGamePlay::OnActivatorCompletion() {
 
 void SlimeMakingGamePlay::OnLotionCompletion() {
     ShowTick(2);
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
     Restart(LotionIcon, "Out");
     Restart(StirEverythingIcon, "In");
     SDM::StirSound = true;
@@ -265,13 +263,13 @@ void SlimeMakingGamePlay::AddWhiteColor() {
 
 void SlimeMakingGamePlay::PlaySlimeTypeSound() {
     Restart(ChooseSlimeType_Text, "Show");
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
     SetShown(FadeBg, true);
 }
 
 void SlimeMakingGamePlay::PlayClearGlueSound() {
     SetShown(ImagePointing, true);
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
 }
 
 void SlimeMakingGamePlay::PlayWhiteGlueSound() {
@@ -296,16 +294,16 @@ void SlimeMakingGamePlay::PlayStirSound() {
 }
 
 void SlimeMakingGamePlay::PlayAddColorSound() {
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
 }
 void SlimeMakingGamePlay::PlayAddDecorationSound() {
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
 }
 void SlimeMakingGamePlay::HideAddColorText() {
     Restart(AddColorText, "Hide");
 }
 void SlimeMakingGamePlay::PlayTransitionSound() {
-    SoundController::Play(kTransitionSound);
+    SoundController::Play(GameSound::Transition);
 }
 
 // ---- the quit pop-up ----
