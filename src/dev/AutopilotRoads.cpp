@@ -5,14 +5,14 @@ Coroutine StartUpRoad(Autopilot& pilot);
 Coroutine ClassicRoad(Autopilot& pilot);
 Coroutine QuestReplayRoad(Autopilot& pilot);
 Coroutine MakingRoad(Autopilot& pilot);
+Coroutine PhotoRoad(Autopilot& pilot);
+Coroutine AlbumRoad(Autopilot& pilot);
 
 const std::vector<AutopilotRoad>& AutopilotRoads() {
     // A new mode adds its road with one line here (and its declaration above).
     static const std::vector<AutopilotRoad> roads = {
-        {"startup", StartUpRoad},
-        {"classic", ClassicRoad},
-        {"quest", QuestReplayRoad},
-        {"making", MakingRoad},
+        {"startup", StartUpRoad}, {"classic", ClassicRoad}, {"quest", QuestReplayRoad},
+        {"making", MakingRoad},   {"photo", PhotoRoad},     {"album", AlbumRoad},
     };
     return roads;
 }

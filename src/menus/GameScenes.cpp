@@ -9,6 +9,7 @@
 #include "menus/ModeSelectionScene.h"
 #include "modes/GuessSlimeScene.h"
 #include "modes/SlimePainterScene.h"
+#include "modes/SlimeImageModeScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "quest/QuestMainMenuScene.h"
@@ -28,6 +29,7 @@ void RegisterGameScenes() {
     SceneManager::Register("MySlimeMode", BuildMySlimeModeScene);
     SceneManager::Register("SlimePainter", BuildSlimePainterScene);
     SceneManager::Register("GuessSlime", BuildGuessSlimeScene);
+    SceneManager::Register("SlimeImageMode", BuildSlimeImageModeScene);
     // Modes still being made get a coming-soon scene, so every way out of the hub arrives.
     RegisterComingSoonScenes();
 

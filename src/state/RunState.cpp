@@ -14,9 +14,11 @@
 #include "modes/GuessSlime.h"
 #include "modes/GuessSlimeDrag.h"
 #include "modes/SlimePainter.h"
+#include "modes/SlimeImageMode.h"
 #include "platform/device/DeviceGallery.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/device/OutsideImage.h"
+#include "platform/device/RuntimePermissions.h"
 #include "quest/Drag.h"
 #include "quest/QuestChallengeGameplay.h"
 #include "quest/QuestChallengesData.h"
@@ -47,6 +49,7 @@ void ForgetInstances() {
     SlimePainter::instance = nullptr;
     GuessSlime::instance = nullptr;
     GuessSlimeDrag::instance = nullptr;
+    SlimeImageMode::instance = nullptr;
 }
 }  // namespace
 
@@ -63,6 +66,7 @@ void ResetRunState() {
     Autopilot::ResetStatics();
     DeviceGallery::Reset();
     ImagePicker::Reset();
+    RuntimePermissions::Reset();
     OutsideImage::decoder = nullptr;
     OutsideImage::limits = {};
     SlimePainter::Clock = DeviceInfo::Now;

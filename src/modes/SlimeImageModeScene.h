@@ -1,0 +1,4 @@
+#pragma once
+
+// Builds the "SlimeImageMode" scene.
+void BuildSlimeImageModeScene();
