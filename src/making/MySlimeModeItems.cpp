@@ -3,7 +3,6 @@
 #include "making/QuestSlimeColorType.h"
 #include "making/QuestSlimeDecorationType.h"
 #include "making/QuestSlimeType.h"
-#include "menus/MenuWidgets.h"
 #include "platform/core/Errors.h"
 #include "platform/render/Resources.h"
 #include "platform/ui/Button.h"
@@ -11,11 +10,12 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenekit/SceneKit.h"
 #include "state/ColorCode.h"
 #include "state/GameCatalogue.h"
 #include "state/SlimePalettes.h"
 
-using namespace MenuWidgets;
+using namespace SceneKit;
 
 namespace MySlimeModeItems {
 

@@ -1,7 +1,6 @@
 #include "making/MySlimeModeParts.h"
 
 #include "making/SlimeMakingGamePlay.h"
-#include "menus/MenuWidgets.h"
 #include "platform/render/Resources.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -11,8 +10,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenekit/SceneKit.h"
 
-using namespace MenuWidgets;
+using namespace SceneKit;
 
 namespace MySlimeModeParts {
 
@@ -154,10 +154,11 @@ GameObject* PointingHand(Transform* canvas) {
     return hand->gameObject;
 }
 
-GameObject* QuitPopup(Transform* canvas, SlimeMakingGamePlay& making) {
-    GameObject* root = nullptr;
-    Transform* panel = DimmedPopup(canvas, "QuitPopup", {600, 520}, root);
+GameObject* QuitPopup(SceneShell& shell, SlimeMakingGamePlay& making) {
     Ref<SlimeMakingGamePlay> m = &making;
+    Popup popup = shell.AddPopup(
+        {.name = "QuitPopup", .panelSize = {600, 520}, .close = [m] { m->Quit_NoButtonClicked(); }});
+    Transform* panel = popup.panel;
     Label(panel, "Heading", "Leave?", {0, 150}, {520, 90}, 62);
     Label(panel, "Question", "Your slime is not finished.\nIt will not be kept.", {0, 30}, {520, 130}, 34);
     LabelButton(panel, "QuitButton", "Leave", {-130, -150}, {220, 100}, "PillPink",
@@ -167,8 +168,7 @@ GameObject* QuitPopup(Transform* canvas, SlimeMakingGamePlay& making) {
     Tweens::Add(panel->gameObject, "Pop", TweenAnimationKind::Scale, {0.6f, 0.6f, 1}, {1, 1, 1}, 0.35f,
                 EaseType::easeOutBack)
         ->autoPlay = true;
-    root->SetActive(false);
-    return root;
+    return popup.root;
 }
 
 }  // namespace MySlimeModeParts

@@ -14,6 +14,9 @@
 
 class Image;
 class SlimeMakingGamePlay;
+namespace SceneKit {
+class SceneShell;
+}
 
 namespace MySlimeModeParts {
 
@@ -42,7 +45,7 @@ GameObject* ItemRow(Transform* canvas, const std::string& name, Vector2 position
                     Ref<GameObject>& content);
 // The hand that shows where to drag: from the tool to the slime and back; built inactive.
 GameObject* PointingHand(Transform* canvas);
-GameObject* QuitPopup(Transform* canvas, SlimeMakingGamePlay& making);
+GameObject* QuitPopup(SceneKit::SceneShell& shell, SlimeMakingGamePlay& making);
 GameObject* EndPanel(Transform* canvas, SlimeMakingGamePlay& making);
 
 }  // namespace MySlimeModeParts

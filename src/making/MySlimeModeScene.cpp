@@ -7,8 +7,8 @@
 #include "making/MySlimeModeItems.h"
 #include "making/MySlimeModeParts.h"
 #include "making/PouringToolFollow.h"
+#include "making/SlimeMakingEndPanel.h"
 #include "making/SlimeMakingGamePlay.h"
-#include "menus/MenuWidgets.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
@@ -18,12 +18,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenekit/SceneKit.h"
 #include "slime/SlimeBodyPrefab.h"
 #include "slime/SlimeController.h"
 #include "slime/VectorGrid.h"
 #include "state/SlimeDataManager.h"
 
-using namespace MenuWidgets;
+using namespace SceneKit;
 using namespace MySlimeModeParts;
 
 namespace {
@@ -117,24 +118,19 @@ GameObject* Tool(SlimeMakingGamePlay& making, GameObject* slime, Image* fill) {
     return tool;
 }
 
-void TopBar(Transform* canvas, SlimeMakingGamePlay& making) {
-    Transform* bar = TopEdge(canvas, "TopBar");
+// The quit button (also what the back key does, until the end panel is up) and the settings.
+void TopBar(SceneShell& shell, SlimeMakingGamePlay& making) {
+    Transform* bar = TopEdge(shell.canvas(), "TopBar");
     Ref<SlimeMakingGamePlay> m = &making;
     IconButton(bar, "CrossButton", "ButtonClose", {-305, 0}, 100, [m] { m->CrossButtonClicked(); });
-    making.MusicButtons = {
-        IconButton(bar, "MusicOn", "ButtonMusicOn", {181, 0}, 100, [m] { m->MusicOnButtonClicked(); })
-            ->gameObject,
-        IconButton(bar, "MusicOff", "ButtonMusicOff", {181, 0}, 100, [m] {
-            m->MusicOffButtonClicked();
-        })->gameObject};
-    making.VibrationButtons = {IconButton(bar, "VibrationOn", "ButtonVibrationOn", {305, 0}, 100,
-                                          [m] { m->VibrationOnButtonClicked(); })
-                                   ->gameObject,
-                               IconButton(bar, "VibrationOff", "ButtonVibrationOff", {305, 0}, 100, [m] {
-                                   m->VibrationOffButtonClicked();
-                               })->gameObject};
-    making.MusicButtons[1]->SetActive(false);
-    making.VibrationButtons[1]->SetActive(false);
+    shell.MusicButtons(making, bar, {181, 0}, 100);
+    shell.VibrationButtons(making, bar, {305, 0}, 100);
+    shell.backAction = [m] {
+        if (GameObject* end = m->MySlimeModeEndPanel.get(); end && end->activeSelf())
+            end->GetComponentChecked<SlimeMakingEndPanel>().MySlimesButtonClicked();
+        else
+            m->CrossButtonClicked();
+    };
 }
 
 void Texts(Transform* canvas, SlimeMakingGamePlay& making) {
@@ -163,9 +159,9 @@ void Rows(Transform* canvas, SlimeMakingGamePlay& making) {
 }  // namespace
 
 void BuildMySlimeModeScene() {
-    PersistentServices();
+    MakingCamera();  // before the shell, which would make a menu camera otherwise
+    SceneShell& shell = SceneShell::Create({.sortingOrder = 10, .backdrop = ""});
     MySlimeCreatedPrefab();
-    MakingCamera();
     Table();
     auto* making = GameObject::Create("SlimeMakingGamePlay")->AddComponent<SlimeMakingGamePlay>();
     SlimeBody body = Slime(*making);
@@ -178,7 +174,7 @@ void BuildMySlimeModeScene() {
     making->MySlimeData.push_back(MySlimeModeItems::Catalogue());
     body.grid->ChangeTexture("ClearGlue");
 
-    Transform* canvas = SceneCanvas("Canvas", 10);
+    Transform* canvas = shell.canvas();
     making->FadeBg = Dimmer(canvas, "FadeBg");
     Texts(canvas, *making);
     Image* fill = nullptr;
@@ -186,7 +182,7 @@ void BuildMySlimeModeScene() {
     Tool(*making, body.gridObject, fill);
     Rows(canvas, *making);
     making->ImagePointing = PointingHand(canvas);
-    TopBar(canvas, *making);
-    making->QuitPopup = QuitPopup(canvas, *making);
+    TopBar(shell, *making);
+    making->QuitPopup = QuitPopup(shell, *making);
     making->MySlimeModeEndPanel = EndPanel(canvas, *making);
 }

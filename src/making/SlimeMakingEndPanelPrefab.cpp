@@ -5,7 +5,6 @@
 #include "making/MySlimeModeParts.h"
 #include "making/SlimeMakingEndPanel.h"
 #include "making/SlimeMakingGamePlay.h"
-#include "menus/MenuWidgets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
 #include "platform/tween/ParticleBurst.h"
@@ -15,9 +14,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenekit/SceneKit.h"
 #include "state/CoinWalletPrefab.h"
 
-using namespace MenuWidgets;
+using namespace SceneKit;
 
 namespace MySlimeModeParts {
 

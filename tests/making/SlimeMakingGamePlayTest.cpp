@@ -9,7 +9,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenAnimations.h"
+#include "scenekit/SceneShell.h"
 #include "slime/SlimeController.h"
+#include "state/PrefKeys.h"
 #include "support/MakingFixture.h"
 
 namespace {
@@ -59,8 +61,12 @@ TEST_P(RecipeBranchTest, EveryStepTakesItsTimeAndTheKindDecidesTheIngredients) {
         }
         Grab();
         const int frames = RubUntil([k] { return TickLit(k); });
-        if (k == 1) EXPECT_EQ(TouchColour(), (Color{0x87 / 255.f, 0xce / 255.f, 0xeb / 255.f, 1}));
-        if (k == 2) EXPECT_EQ(TouchColour(), b.thirdTint);
+        if (k == 1) {
+            EXPECT_EQ(TouchColour(), (Color{0x87 / 255.f, 0xce / 255.f, 0xeb / 255.f, 1}));
+        }
+        if (k == 2) {
+            EXPECT_EQ(TouchColour(), b.thirdTint);
+        }
         Lift();
         EXPECT_NEAR(Seconds(frames), expected[k], 1.5f * kFrame);
         TestDriver::RunFrames(kIconFrames);
@@ -200,6 +206,26 @@ TEST_F(SlimeMakingGamePlayTest, TheHandHintHidesWhilePouringAndComesBackAfterASt
     Lift();
     EXPECT_TRUE(Making().ImagePointing->activeSelf());
     EXPECT_TRUE(SDM::CreateSlimeDargTouchEnabled);  // the release opened the gate again
+}
+
+TEST_F(SlimeMakingGamePlayTest, TheBackKeyAsksBeforeLeavingAndClosesTheQuestion) {
+    SceneKit::SceneShell& shell = *SceneKit::SceneShell::Current();
+    shell.Back();
+    TestDriver::RunFrames(1);
+    EXPECT_TRUE(Shown("QuitPopup"));
+    shell.Back();
+    TestDriver::RunFrames(1);
+    EXPECT_FALSE(Shown("QuitPopup"));
+    EXPECT_EQ(ActiveScene(), "MySlimeMode");
+}
+
+TEST_F(SlimeMakingGamePlayTest, TheBackKeyOnTheEndPanelGoesToThePlayersSlimes) {
+    MakeSlime("Classic", "Colour6", "DecorationCat");
+    ASSERT_TRUE(Shown("MySlimeModeEndPanel"));
+    SceneKit::SceneShell::Current()->Back();
+    TestDriver::RunFrames(2);
+    EXPECT_EQ(ActiveScene(), "ModeSelection");
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::MakeLevel, -1), 0);  // the slime was kept
 }
 
 TEST_F(SlimeMakingGamePlayTest, TheQuitPopupStaysOrLeavesForTheHub) {
