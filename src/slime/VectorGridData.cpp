@@ -38,10 +38,11 @@ static_assert(VectorGridData::kBlock == kBlock, "the sweep and the grid agree on
 
 // Colours easing towards 0 pass through the subnormal floats for a few hundred frames, where the
 // processor's arithmetic slows down many times. The passes treat them as 0 instead (values below
-// 1e-38 are invisible anyway) and restore the caller's float mode afterwards.
+// 1e-38 are invisible anyway) and restore the caller's float mode afterwards. WebAssembly has no
+// float mode to switch, so there the guard does nothing.
 class FlushSubnormals {
   public:
-#if GLOOP_GRID_SSE
+#if GLOOP_GRID_SSE && !defined(__EMSCRIPTEN__)
     FlushSubnormals() : saved_(_mm_getcsr()) {
         _mm_setcsr(saved_ | 0x8040u);
     }  // FTZ | DAZ
@@ -51,16 +52,18 @@ class FlushSubnormals {
 
   private:
     unsigned saved_;
+#else
+    FlushSubnormals() {}  // nothing to switch
 #endif
 };
 
 #if GLOOP_GRID_SSE
-GLOOP_INLINE __m128 Select(__m128 mask, __m128 a, __m128 b) {  // mask ? a : b
+[[maybe_unused]] GLOOP_INLINE __m128 Select(__m128 mask, __m128 a, __m128 b) {  // mask ? a : b
     return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
 }
 
 // The four-lane SqrtFast: the same operations in the same order as the scalar one.
-GLOOP_INLINE __m128 SqrtFast4(__m128 z) {
+[[maybe_unused]] GLOOP_INLINE __m128 SqrtFast4(__m128 z) {
     __m128i i = _mm_castps_si128(z);
     __m128i magic = _mm_set1_epi32(0x5F375A86);
     __m128 y = _mm_castsi128_ps(_mm_sub_epi32(magic, _mm_srai_epi32(i, 1)));
@@ -72,7 +75,7 @@ GLOOP_INLINE __m128 SqrtFast4(__m128 z) {
 }
 
 // Lanes whose clamp byte is zero, as an all-bits mask.
-GLOOP_INLINE __m128 UnclampedMask(const uint8_t* clamped) {
+[[maybe_unused]] GLOOP_INLINE __m128 UnclampedMask(const uint8_t* clamped) {
     int32_t four;
     std::memcpy(&four, clamped, 4);
     __m128i bytes = _mm_cvtsi32_si128(four);

@@ -24,6 +24,7 @@
 #include "platform/render/Texture.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlEventPump.h"
+#include "platform/web/WebLoop.h"
 
 namespace {
 bool quitRequested = false;
@@ -161,9 +162,14 @@ bool Application::QuitRequested() {
 }
 
 int Application::Run(const CommandLine& options, const GameDescriptor& game) {
+#ifdef __EMSCRIPTEN__
+    if (Start(options, game)) WebLoop::Run();  // the browser runs the frames from here on
+    return Finish();
+#else
     if (Start(options, game))
         while (Step()) Pace();
     return Finish();
+#endif
 }
 
 bool Application::Start(const CommandLine& options, const GameDescriptor& game) {

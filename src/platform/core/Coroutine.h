@@ -4,10 +4,12 @@
 // `co_await WaitUntil(cond)`, and runs a nested sequence to its end with `co_await Other()`.
 //
 // How it works: the scheduler resumes one root sequence at a time and remembers it as the current
-// one. A nested sequence runs inline by symmetric transfer and hands control back to its parent
-// when it finishes, so whichever sequence suspends (root or nested) records its handle and its wait
-// condition on the current root entry. The root Coroutine object owns the whole chain: destroying it
-// (owner destroyed, StopAllCoroutines) destroys every nested frame with it, so nothing resumes late.
+// one. Awaiting a nested sequence suspends the parent and hands the child to the scheduler, which
+// resumes it at once and, when it finishes, resumes the parent, all inside the same pass (a
+// trampoline: no sequence resumes another, so no platform needs tail calls for deep chains).
+// Whichever sequence suspends on a wait records that wait on the current root entry. The root
+// Coroutine object owns the whole chain: destroying it (owner destroyed, StopAllCoroutines)
+// destroys every nested frame with it, so nothing resumes late.
 
 #include <coroutine>
 #include <exception>
@@ -24,15 +26,8 @@ class Coroutine {
             return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        struct FinalAwaiter {
-            bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-                auto parent = h.promise().parent;
-                return parent ? parent : std::noop_coroutine();
-            }
-            void await_resume() noexcept {}
-        };
-        FinalAwaiter final_suspend() noexcept { return {}; }
+        // Stays suspended at its end: the scheduler sees it done and resumes the parent.
+        std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
@@ -58,10 +53,8 @@ class Coroutine {
 
     // `co_await child()` inside a sequence: run the child now, continue when it has finished.
     bool await_ready() const { return done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) {
-        handle_.promise().parent = awaiting;
-        return handle_;
-    }
+    // Suspends the parent unless the child ran to its end at once (outside the scheduler).
+    bool await_suspend(std::coroutine_handle<> awaiting);
     void await_resume() {
         if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
     }
@@ -83,8 +76,10 @@ struct CoroutineWait {
 };
 
 namespace coroutine_detail {
-// Records the suspended handle and its wait on the root entry the scheduler is running.
+// Records the wait of the suspending sequence on the root entry the scheduler is running.
 void Suspend(std::coroutine_handle<> h, CoroutineWait wait);
+// Hands a nested sequence to the scheduler to run next; false when no sequence is being run.
+bool Transfer(Coroutine::Handle child);
 }  // namespace coroutine_detail
 
 struct WaitAwaiter {

@@ -14,7 +14,8 @@ struct Entry {
     Coroutine root;
     Component* owner = nullptr;
     std::weak_ptr<char> ownerLife;
-    std::coroutine_handle<> leaf;
+    Coroutine::Handle leaf;    // the innermost running sequence of the chain
+    bool transferred = false;  // the leaf just awaited a nested sequence, which is now the leaf
     CoroutineWait wait;
     bool stopped = false;
     bool running = false;
@@ -59,12 +60,24 @@ bool Due(const CoroutineWait& w, bool endOfFrame) {
     return false;
 }
 
+// Resumes the leaf and keeps going down into nested sequences and back up to their parents until
+// the chain waits on something or the root has finished.
+void RunChain(Entry& e) {
+    for (;;) {
+        e.transferred = false;
+        e.leaf.resume();
+        if (e.transferred) continue;
+        if (!e.leaf.done() || e.leaf == e.root.handle()) return;
+        e.leaf = Coroutine::Handle::from_address(e.leaf.promise().parent.address());
+    }
+}
+
 void Resume(Entry& e) {
     Entry* outer = current;
     current = &e;
     e.running = true;
     e.wait = {};
-    e.leaf.resume();
+    RunChain(e);
     e.running = false;
     current = outer;
     if (e.root.done()) {
@@ -109,12 +122,25 @@ void RunPass(bool endOfFrame) {
 }  // namespace
 
 namespace coroutine_detail {
-void Suspend(std::coroutine_handle<> h, CoroutineWait wait) {
+void Suspend(std::coroutine_handle<>, CoroutineWait wait) {
     if (!current) return;  // awaited outside the scheduler: nothing will resume it
-    current->leaf = h;
     current->wait = std::move(wait);
 }
+
+bool Transfer(Coroutine::Handle child) {
+    if (!current) return false;
+    current->leaf = child;
+    current->transferred = true;
+    return true;
+}
 }  // namespace coroutine_detail
+
+bool Coroutine::await_suspend(std::coroutine_handle<> awaiting) {
+    handle_.promise().parent = awaiting;
+    if (coroutine_detail::Transfer(handle_)) return true;
+    handle_.resume();  // outside the scheduler: run it here, up to its first wait or its end
+    return !handle_.done();
+}
 
 WaitAwaiter WaitForSeconds(float seconds) {
     CoroutineWait w;

@@ -11,6 +11,7 @@
 #include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/PrefsFormat.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/web/WebPage.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -133,6 +134,7 @@ bool Flush() {
     s.dirty = false;
     s.fileGood = true;
     ++s.flushes;
+    WebPage::SaveFolderChanged();  // in a browser the folder lives in memory until copied out
     return true;
 }
 

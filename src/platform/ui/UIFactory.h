@@ -12,7 +12,7 @@ class Canvas;
 class GameObject;
 class Image;
 class ScrollRect;
-class Sprite;
+struct Sprite;
 class Text;
 class Toggle;
 class Transform;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,40 @@ TEST_F(CoroutineTest, AnExceptionInsideASequenceIsLoggedWithItsOwner) {
     Engine::RunFrames(3);
     EXPECT_EQ(Engine::FaultCount(), 1);
     EXPECT_EQ(LoggedCount("Faulty"), 1);
+}
+
+// Nested sequences hand control back through the scheduler, not by resuming each other, so a
+// sequence that awaits many quick steps (each finishing at once) never deepens the call stack.
+TEST_F(CoroutineTest, AHundredThousandNestedStepsRunInOnePassAndNestedFaultsReachTheParent) {
+    struct Stepper : Component {
+        int steps = 0;
+        bool caught = false;
+        Coroutine Step() {
+            ++steps;
+            co_return;
+        }
+        Coroutine Fails() {
+            co_await NextFrame();
+            throw std::runtime_error("nested fault");
+        }
+        Coroutine Run() {
+            for (int i = 0; i < 100000; ++i) co_await Step();
+            Mark("steps-done");
+            try {
+                co_await Fails();
+            } catch (const std::runtime_error&) {
+                caught = true;
+            }
+            Mark("after-fault");
+        }
+    };
+    auto* s = GameObject::Create("Stepper")->AddComponent<Stepper>();
+    s->StartCoroutine(s->Run());
+    EXPECT_EQ(s->steps, 100000);
+    Engine::RunFrames(2);
+    EXPECT_TRUE(s->caught);
+    EXPECT_EQ(trace, (std::vector<std::string>{"steps-done@0", "after-fault@0"}));
+    EXPECT_EQ(Engine::FaultCount(), 0);
 }
 
 }  // namespace

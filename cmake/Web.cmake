@@ -1,0 +1,99 @@
+# The web build's libraries and flags (included by the top-level CMakeLists.txt when the compiler
+# is emscripten). SDL2, SDL2_mixer, SDL2_image and Box2D come from the wasm prefix that
+# scripts/web-deps builds; the header-only libraries are copied into the build tree, because
+# adding the host's /usr/include would pull the host's SDL and C library headers in.
+#
+# It defines the same imported targets the desktop build finds, so the rest of the build does not
+# care which one it is.
+
+set(GLOOP_WEB_PREFIX "$ENV{HOME}/.cache/gloop-web/prefix" CACHE PATH "wasm libraries (scripts/web-deps)")
+set(GLOOP_WEB_SIMD ON CACHE BOOL "Build with wasm SIMD (SSE through emscripten's headers)")
+set(GLOOP_WEB_DIR ${CMAKE_SOURCE_DIR}/web)
+
+# Only the wasm prefix answers pkg-config: the host's sdl2.pc brings -pthread and /usr/include.
+set(ENV{PKG_CONFIG_LIBDIR} "${GLOOP_WEB_PREFIX}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+list(APPEND CMAKE_FIND_ROOT_PATH ${GLOOP_WEB_PREFIX})
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+
+# Box2D's package file is in the prefix: a folder that needs it finds it with find_package(box2d).
+
+# Header-only libraries, copied so that nothing else of /usr/include is on the path.
+set(GLOOP_WEB_HEADERS ${CMAKE_BINARY_DIR}/web-headers)
+file(COPY /usr/include/nlohmann DESTINATION ${GLOOP_WEB_HEADERS})
+file(COPY /usr/include/stb DESTINATION ${GLOOP_WEB_HEADERS})
+add_library(gloop_web_json INTERFACE)
+target_include_directories(gloop_web_json SYSTEM INTERFACE ${GLOOP_WEB_HEADERS})
+add_library(nlohmann_json::nlohmann_json ALIAS gloop_web_json)
+
+# No threads in the browser (and no libcurl: HTTP goes through fetch).
+add_library(gloop_web_none INTERFACE)
+add_library(Threads::Threads ALIAS gloop_web_none)
+
+# Small stand-ins for what this emscripten's libc++ lacks (<coroutine>, std::bit_cast, floating-
+# point from_chars); they step aside where the library has the real thing.
+include_directories(BEFORE SYSTEM ${GLOOP_WEB_DIR}/include)
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+if(GLOOP_WEB_SIMD)
+  add_compile_options(-msimd128 -msse2)
+endif()
+
+# Link settings of every wasm program: memory grows on demand, the file system is in memory.
+add_link_options(-sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
+  -sEXIT_RUNTIME=0 --js-library=${GLOOP_WEB_DIR}/lib/sdl_support.js)
+
+# The game for the page, staged with the page, its data packages and the offline files in
+# build-web/site, which is what gets served.
+set(GLOOP_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+set(GLOOP_FILE_PACKAGER ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
+if(NOT EXISTS ${GLOOP_FILE_PACKAGER})
+  set(GLOOP_FILE_PACKAGER /usr/share/emscripten/tools/file_packager.py)
+endif()
+
+function(gloop_web_game target)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${GLOOP_WEB_SITE})
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web -sINVOKE_RUN=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
+    "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']"
+    --js-library=${GLOOP_WEB_DIR}/lib/gloop_web.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    ${GLOOP_WEB_DIR}/lib/gloop_web.js ${GLOOP_WEB_DIR}/lib/sdl_support.js)
+
+  # The data: every built asset in one package the page downloads before the game starts.
+  set(data ${GLOOP_WEB_SITE}/gloop.data)
+  add_custom_command(OUTPUT ${data} ${GLOOP_WEB_SITE}/gloop.data.js
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${GLOOP_WEB_SITE}
+    COMMAND python3 ${GLOOP_FILE_PACKAGER} ${data} --preload ${GLOOP_ASSET_DIR}@/assets
+            --js-output=${GLOOP_WEB_SITE}/gloop.data.js
+    DEPENDS gloop_assets ${GLOOP_ASSET_OUTPUTS}
+    COMMENT "Web data package" VERBATIM)
+
+  # The page and its offline files, copied as they are.
+  file(GLOB page_files CONFIGURE_DEPENDS ${GLOOP_WEB_DIR}/page/*)
+  set(staged "")
+  foreach(f ${page_files})
+    get_filename_component(n ${f} NAME)
+    add_custom_command(OUTPUT ${GLOOP_WEB_SITE}/${n}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${GLOOP_WEB_SITE}/${n}
+      DEPENDS ${f} VERBATIM)
+    list(APPEND staged ${GLOOP_WEB_SITE}/${n})
+  endforeach()
+  foreach(size 192 512)
+    set(icon ${GLOOP_WEB_SITE}/icon-${size}.png)
+    add_custom_command(OUTPUT ${icon}
+      COMMAND ${RSVG_CONVERT} --format=png -w ${size} -h ${size} --output=${icon} ${GLOOP_WEB_DIR}/art/AppIcon.svg
+      DEPENDS ${GLOOP_WEB_DIR}/art/AppIcon.svg VERBATIM)
+    list(APPEND staged ${icon})
+  endforeach()
+  add_custom_target(gloop_web_site ALL DEPENDS ${data} ${staged})
+  add_dependencies(${target} gloop_web_site)
+
+  # The service worker names its cache after the files it keeps, so it is written last.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DSITE=${GLOOP_WEB_SITE} -DTEMPLATE=${GLOOP_WEB_DIR}/template/sw.js.in
+            -P ${GLOOP_WEB_DIR}/template/stamp.cmake VERBATIM)
+endfunction()
