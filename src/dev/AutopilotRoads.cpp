@@ -3,6 +3,7 @@
 // Each road lives in its own file under dev/roads/.
 Coroutine StartUpRoad(Autopilot& pilot);
 Coroutine ClassicRoad(Autopilot& pilot);
+Coroutine QuestRoad(Autopilot& pilot);
 Coroutine QuestReplayRoad(Autopilot& pilot);
 Coroutine MakingRoad(Autopilot& pilot);
 Coroutine PhotoRoad(Autopilot& pilot);
@@ -11,8 +12,13 @@ Coroutine AlbumRoad(Autopilot& pilot);
 const std::vector<AutopilotRoad>& AutopilotRoads() {
     // A new mode adds its road with one line here (and its declaration above).
     static const std::vector<AutopilotRoad> roads = {
-        {"startup", StartUpRoad}, {"classic", ClassicRoad}, {"quest", QuestReplayRoad},
-        {"making", MakingRoad},   {"photo", PhotoRoad},     {"album", AlbumRoad},
+        {"startup", StartUpRoad},
+        {"classic", ClassicRoad},
+        {"quest", QuestRoad},
+        {"quest", QuestReplayRoad},
+        {"making", MakingRoad},
+        {"photo", PhotoRoad},
+        {"album", AlbumRoad},
     };
     return roads;
 }

@@ -129,7 +129,7 @@ GameObject* CelebrationCamera() {
         confetti->transform->localPosition = {x, -5.5f, 10.f};
         auto* burst = confetti->AddComponent<ParticleBurst>();
         burst->ApplyPreset(ParticlePreset::Confetti);
-        burst->speedMin = 7.f, burst->speedMax = 11.f, burst->count = 50;
+        burst->speedMin = 9.f, burst->speedMax = 13.f, burst->count = 50, burst->gravity = 4.f;
         burst->loop = true, burst->interval = 1.4f;
         burst->playOnAwake = true;
         burst->seed = static_cast<uint32_t>(7 + x * 10);

@@ -32,6 +32,7 @@
 #include "quest/QuestItemRows.h"
 #include "quest/QuestLevelCatalogue.h"
 #include "quest/QuestSceneParts.h"
+#include "slime/ResMgr.h"
 #include "slime/SlimeBodyPrefab.h"
 #include "slime/SlimeController.h"
 #include "slime/VectorGrid.h"
@@ -61,11 +62,17 @@ Image* Picture(Transform* parent, const std::string& name, const std::string& sp
     return image;
 }
 
-GameObject* WorldSprite(const std::string& name, const std::string& sprite, Vector3 position, float scale) {
+// Above the slime's decorations, so pieces that land beyond the bowl's opening hide under the table.
+constexpr int kOverDecorations = ResMgr::kDecorationSortingOrder + 1;
+
+GameObject* WorldSprite(const std::string& name, const std::string& sprite, Vector3 position, float scale,
+                        int order = kOverDecorations) {
     GameObject* o = GameObject::Create(name);
     o->transform->localPosition = position;
     o->transform->localScale = {scale, scale, 1};
-    o->AddComponent<SpriteRenderer>()->sprite = Resources::LoadSprite(sprite);
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = Resources::LoadSprite(sprite);
+    r->sortingOrder = order;
     return o;
 }
 
@@ -136,7 +143,7 @@ void BuildWorld(QuestChallengeGameplay& play, SlimeBody& body) {
     area->AddComponent<CircleCollider2D>()->radius = kRubRadius;
     area->AddComponent<Drag>()->speed = 0.3f;
 
-    GameObject* toy = WorldSprite("StarToy", "Star", {-2.05f, -2.35f, -1.5f}, 0.36f);
+    GameObject* toy = WorldSprite("StarToy", "Star", {-2.05f, -2.35f, -1.5f}, 0.36f, kOverDecorations + 1);
     toy->AddComponent<CircleCollider2D>()->radius = 1.2f;
     toy->AddComponent<JustDrag>();
 
@@ -146,6 +153,7 @@ void BuildWorld(QuestChallengeGameplay& play, SlimeBody& body) {
         auto* burst = o->AddComponent<ParticleBurst>();
         burst->ApplyPreset(i == 0 ? ParticlePreset::Sparkles : ParticlePreset::Confetti);
         burst->radius = i == 0 ? 1.5f : 0.5f;
+        burst->sortingOrder = kOverDecorations + 2;
         play.Particles[static_cast<size_t>(i)] = o;
     }
 }
@@ -156,14 +164,14 @@ void BuildHintCard(Transform* canvas, QuestChallengeGameplay& play) {
     Image* card =
         UIFactory::CreateImage("HintCard", canvas, {0, 412}, {640, 250}, Resources::LoadSprite("PanelWide"));
     card->raycastTarget = false;
-    Label(card->transform, "HintTitle", "Make this slime!", {0, 82}, {560, 60}, 40, kPink);
-    play.HintSlime = Picture(card->transform, "HintSlime", "QuestBlob1", {-150, -22}, {170, 170})->gameObject;
+    Label(card->transform, "HintTitle", "Make this slime!", {0, 66}, {560, 56}, 38, kPink);
+    play.HintSlime = Picture(card->transform, "HintSlime", "QuestBlob1", {-150, -30}, {160, 160})->gameObject;
     Pulse(play.HintSlime.get(), 1.05f, 0.9f);
-    Label(card->transform, "HintPlus", "+", {-10, -22}, {80, 80}, 70);
+    Label(card->transform, "HintPlus", "+", {-10, -30}, {80, 80}, 70);
     play.HintSlime_Decoration[0] =
-        Picture(card->transform, "HintDecoration1", "Strawberry", {100, -8}, {112, 112})->gameObject;
+        Picture(card->transform, "HintDecoration1", "Strawberry", {100, -22}, {112, 112})->gameObject;
     play.HintSlime_Decoration[1] =
-        Picture(card->transform, "HintDecoration2", "Strawberry", {205, -48}, {80, 80})->gameObject;
+        Picture(card->transform, "HintDecoration2", "Strawberry", {205, -58}, {76, 76})->gameObject;
     Wobble(play.HintSlime_Decoration[0].get(), 8.f, 1.1f);
     Wobble(play.HintSlime_Decoration[1].get(), 10.f, 0.9f);
 }
