@@ -14,7 +14,8 @@ constexpr std::array<int, 15> kColourPool = {6, 2, 18, 12, 3, 11, 17, 7, 13, 1, 
 bool TooClose(int a, int b) {
     auto pair = [&](int x, int y) { return (a == x && b == y) || (a == y && b == x); };
     return pair(13, 19) || pair(13, 16) || pair(16, 19) || pair(6, 18) || pair(12, 14) || pair(1, 3) ||
-           pair(4, 10) || pair(7, 11) || pair(2, 17);
+           pair(4, 10) || pair(7, 11) || pair(2, 17) || pair(5, 6) || pair(5, 14) || pair(3, 18) ||
+           pair(1, 18) || pair(16, 17);
 }
 
 constexpr std::array<const char*, 18> kDecorationPool = {

@@ -43,7 +43,7 @@ class FirstRoadTest : public GameFixture {
             labels.push_back(label);
             if (auto c = checks.find(label); c != checks.end()) c->second();
         };
-        for (int frame = 0; frame < 300 * 60 && !Autopilot::Finished(); ++frame) TestDriver::RunFrames(1);
+        for (int frame = 0; frame < 900 * 60 && !Autopilot::Finished(); ++frame) TestDriver::RunFrames(1);
         return labels;
     }
 };

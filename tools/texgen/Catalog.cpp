@@ -33,14 +33,15 @@ const std::array<Look, 30> kClassic = {{
     {S::Ripple, 0xBFE9FF, 0xFFFFFF, 0xFFFFFF},   {S::Pearl, 0xE3FFF4, 0xB8F2E6, 0xFFE58A},
 }};
 
-// The twenty quest slimes. Levels 11 to 20 are tinted by their level colour in the game, so they
-// are pale, with the detail carried by lightness rather than hue.
+// The twenty quest slimes. Levels 1 to 10 carry the colour of their winning colour item (the panda
+// a dark marble for its black); 11 to 20 are tinted by their level colour in the game, so they are
+// pale, with the detail carried by lightness rather than hue.
 const std::array<Look, 20> kQuest = {{
-    {S::Seeds, 0xFF9FB8, 0xFFF0A0, 0xFFFFFF},     {S::Dots, 0xB8EBA8, 0x7CC97A, 0xE9FFD9},
+    {S::Seeds, 0xFF9FB8, 0xFFF0A0, 0xFFFFFF},     {S::Dots, 0x7FE37A, 0x3FBF3E, 0xDFFFD6},
     {S::Swirl, 0xFFD1F0, 0xC9E8FF, 0xFFF3A8},     {S::Cloud, 0xFFE0EE, 0xFFFFFF, 0xFFFFFF},
-    {S::Marble, 0xF5F5F5, 0x9A9AA8, 0xD8D8E0},    {S::Galaxy, 0xA08CD8, 0x7C6CC0, 0xE0A0E0},
-    {S::Dots, 0xFF8F8F, 0x4A2B4F, 0xFF8F8F},      {S::Glitter, 0xEAF6FF, 0xBFE4FF, 0xFFFFFF},
-    {S::Stripes, 0xFFD9B8, 0xFFF2E3, 0xFFB88A},   {S::Stripes, 0xFFE066, 0xFFF6C2, 0xC98A3A},
+    {S::Marble, 0x3C3842, 0xF2F2F6, 0x6C6874},    {S::Galaxy, 0xA08CD8, 0x7C6CC0, 0xE0A0E0},
+    {S::Dots, 0xF25A5A, 0x4A2B4F, 0xF25A5A},      {S::Glitter, 0xEAF6FF, 0xBFE4FF, 0xFFFFFF},
+    {S::Stripes, 0xFFA46E, 0xFFE6D2, 0xFF7F3F},   {S::Stripes, 0xFFE066, 0xFFF6C2, 0xC98A3A},
     {S::Pearl, 0xF6F2EC, 0xE8DCCB, 0xFFFFFF},     {S::Jelly, 0xF4F6FA, 0xDCE2EC, 0xFFFFFF},
     {S::Galaxy, 0xE4E0EE, 0xC8C0DC, 0xF4ECF4},    {S::Cream, 0xF3E8DC, 0xD8C2AA, 0xFFFFFF},
     {S::Sprinkles, 0xFAF6EE, 0xE8C89A, 0xF0D8E8}, {S::Beads, 0xF0F6EC, 0xDDEBD4, 0xFFFFFF},
