@@ -12,13 +12,8 @@ Coroutine AlbumRoad(Autopilot& pilot);
 const std::vector<AutopilotRoad>& AutopilotRoads() {
     // A new mode adds its road with one line here (and its declaration above).
     static const std::vector<AutopilotRoad> roads = {
-        {"startup", StartUpRoad},
-        {"classic", ClassicRoad},
-        {"quest", QuestRoad},
-        {"quest", QuestReplayRoad},
-        {"making", MakingRoad},
-        {"photo", PhotoRoad},
-        {"album", AlbumRoad},
+        {"startup", StartUpRoad}, {"classic", ClassicRoad}, {"quest", QuestRoad}, {"quest", QuestReplayRoad},
+        {"making", MakingRoad},   {"photo", PhotoRoad},     {"album", AlbumRoad},
     };
     return roads;
 }
