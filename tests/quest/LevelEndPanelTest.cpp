@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
+#include "menus/ModeSelection.h"
 #include "menus/SoundController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "quest/QuestChallengesData.h"
 #include "quest/QuestItemRows.h"
 #include "quest/QuestMainMenu.h"
+#include "slime/VectorGrid.h"
 #include "state/CoinAnim.h"
 #include "support/QuestFixture.h"
 
@@ -200,6 +206,67 @@ TEST_F(LevelEndPanelTest, ContinueJustAfterTheRewardStartsStillKeepsTheHundred) 
     EXPECT_EQ(Counter(), "115");
     Restart();
     EXPECT_EQ(Stored(), 115);
+}
+
+// The game is killed right after the frame in which the reward was paid, every coin still to land.
+TEST_F(LevelEndPanelTest, AGameKilledRightAfterThePaymentStartsKeepsTheHundred) {
+    PlayerPrefs::SetInt(PrefKeys::Coins, 15);
+    PlayerPrefs::Save();  // on disk before the fork, so this process has nothing of its own to write
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        PlayToWin(6);
+        // The frame in which the reward is paid ends with the store's flush; kill right after it.
+        for (int frame = 0; frame < 4 * kFps && Stored() == 15; ++frame) TestDriver::RunFrames(1);
+        const int shown = std::stoi(Counter());
+        (void)!::write(fds[1], &shown, sizeof shown);
+        ::kill(::getpid(), SIGKILL);
+    }
+    ::close(fds[1]);
+    int shown = -1;
+    ASSERT_EQ(::read(fds[0], &shown, sizeof shown), static_cast<ssize_t>(sizeof shown));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(shown, 15);  // not one coin had landed
+
+    PlayerPrefs::Close();  // the next run reads the store from disk
+    PlayerPrefs::Open(store);
+    EXPECT_EQ(Stored(), 115);
+}
+
+// After Continue the map, the hub's level label and its replay bubbles, and classic replays all
+// read the same progress.
+TEST_F(LevelEndPanelTest, TheMapTheHubAndItsReplaysAgreeAfterContinue) {
+    SlimeDataManager::QuestMainMenuLoading = true;
+    PlayToWin(7);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(TestDriver::TapObject("ContinueButton"));
+    TestDriver::RunFrames(2);
+    EXPECT_EQ(QuestMainMenu::instance->QuestLevelNumber_Text->GetComponentChecked<Text>().text, "Level 8");
+
+    Enter("ModeSelection");
+    ModeSelection& hub = *ModeSelection::instance;
+    for (const auto& label : hub.ModeSelection_QuestLevelNumberTexts)
+        EXPECT_EQ(label->GetComponentChecked<Text>().text, "Level 8");
+    for (size_t i = 0; i < hub.QuestSavedLevels.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(hub.QuestSavedLevels[i].SlimeCover->activeSelf(), i >= 7);  // levels 1 to 7 are open
+    }
+    hub.QuestLevelsButtonClicked(7);
+    TestDriver::RunFrames(11 * kFps);
+    ASSERT_EQ(ActiveScene(), "ClassicMode");
+    auto texture = GameObject::Find("VectorGrid")->GetComponent<VectorGrid>()->SlimeMaterial()->mainTexture;
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->name, "Quest7");
+
+    SlimeDataManager::ResetHubFlags();
+    Enter("QuestMainMenu");
+    TestDriver::RunFrames(13 * kFps);
+    EXPECT_EQ(QuestMainMenu::instance->QuestLevelNumber_Text->GetComponentChecked<Text>().text, "Level 8");
 }
 
 TEST_F(LevelEndPanelTest, EveryLevelIsWonThroughTapsOnItsWinningItems) {
