@@ -19,7 +19,12 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 
-# Box2D's package file is in the prefix: a folder that needs it finds it with find_package(box2d).
+# Box2D: its package file in the prefix answers find_package(box2d); the plain name `box2d`
+# that the game links is this imported library.
+add_library(box2d STATIC IMPORTED)
+set_target_properties(box2d PROPERTIES
+  IMPORTED_LOCATION ${GLOOP_WEB_PREFIX}/lib/libbox2d.a
+  INTERFACE_INCLUDE_DIRECTORIES ${GLOOP_WEB_PREFIX}/include)
 
 # Header-only libraries, copied so that nothing else of /usr/include is on the path.
 set(GLOOP_WEB_HEADERS ${CMAKE_BINARY_DIR}/web-headers)

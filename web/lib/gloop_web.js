@@ -31,6 +31,31 @@ mergeInto(LibraryManager.library, {
     GloopSaves.sync();
   },
 
+  gloop_web_vibrate: function (ms) {
+    if (typeof navigator === 'undefined' || !navigator.vibrate) return 0;
+    try {
+      return navigator.vibrate(ms) ? 1 : 0;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  gloop_web_memory_mb: function () {
+    const gb = typeof navigator !== 'undefined' ? Number(navigator.deviceMemory) : 0;
+    return gb > 0 ? Math.round(gb * 1024) : 0;
+  },
+
+  // Pop-up blockers allow a new tab only while a tap still counts as a user gesture. The game
+  // acts on a tap in the frame after it, which is usually still inside that window; when it is
+  // not, the address waits for the next tap, whose handler opens it (web/page/shell.js).
+  gloop_web_open_url: function (url) {
+    const address = UTF8ToString(url);
+    const active = navigator.userActivation ? navigator.userActivation.isActive : false;
+    if (active) window.open(address, '_blank', 'noopener');
+    else Module['pendingUrl'] = address;
+    return 1;
+  },
+
   gloop_page_frame_shown: function () {
     if (Module['onFrame']) Module['onFrame']();
   },

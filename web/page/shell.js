@@ -15,8 +15,19 @@
     const ctx = window.Module && Module.SDL2 && Module.SDL2.audioContext;
     if (ctx && ctx.state !== 'running') ctx.resume();
   }
+  // An address the game asked to open after its tap's gesture had passed opens on this one.
+  function openPendingUrl() {
+    const url = window.Module && Module.pendingUrl;
+    if (!url) return;
+    Module.pendingUrl = null;
+    window.open(url, '_blank', 'noopener');
+  }
+  function onGesture() {
+    resumeAudio();
+    openPendingUrl();
+  }
   for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown'])
-    document.addEventListener(type, resumeAudio, { capture: true, passive: true });
+    document.addEventListener(type, onGesture, { capture: true, passive: true });
 
   // No pull-to-refresh, no pinch or double-tap zoom, no long-press menu over the game.
   const stop = (e) => { if (e.cancelable) e.preventDefault(); };
@@ -62,6 +73,10 @@
         window.gloopFirstFrameAt = performance.now();
       }
       window.gloopFrames++;
+    },
+    // Counts finished copies of the save folder to IndexedDB (tests wait for them).
+    onSavesSynced: function (ok) {
+      if (ok) window.gloopSavesSynced = (window.gloopSavesSynced || 0) + 1;
     },
     onAbort: function (what) {
       console.error('gloop: the game stopped', what);

@@ -16,14 +16,17 @@ export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor:
 const home = mkdtempSync(join(tmpdir(), 'gloop-web-test-'));
 process.on('exit', () => rmSync(home, { recursive: true, force: true }));
 
-export async function launch() {
+export async function launch(extraArgs = []) {
   const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--no-first-run', '--disable-quic', '--autoplay-policy=user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  args.push(...extraArgs);
   return chromium.launch({
     executablePath: process.env.GLOOP_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args,
+    // Playwright lets pages start sound without a gesture; the tests keep the phone's rule.
+    ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
     env: { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, '.config'),
       XDG_DATA_HOME: join(home, '.local/share'), XDG_CACHE_HOME: join(home, '.cache') },
   });
@@ -32,7 +35,11 @@ export async function launch() {
 export async function serve() {
   const server = await startServer(siteDir, 0);
   const { port } = server.address();
-  return { server, url: `http://127.0.0.1:${port}/`, stop: () => new Promise((ok) => server.close(ok)) };
+  const stop = () => new Promise((ok) => {
+    server.close(ok);
+    server.closeAllConnections();
+  });
+  return { server, url: `http://127.0.0.1:${port}/`, stop };
 }
 
 // A page that records every console error and uncaught exception.
@@ -71,4 +78,28 @@ export async function pixels(page) {
 export function pixelAt(img, x, y) {
   const i = (Math.round(y) * img.width + Math.round(x)) * 4;
   return img.data.slice(i, i + 4);
+}
+
+// Fingers on the touch screen through the browser's own input pipeline: `paths` holds one list of
+// [x, y] points per finger; all fingers go down together, move step by step and stay down.
+export async function touchDrag(page, paths) {
+  const cdp = await page.context().newCDPSession(page);
+  const points = (step) => paths.map((p, id) => ({ x: p[step][0], y: p[step][1], id, radiusX: 8, radiusY: 8, force: 1 }));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points(0) });
+  for (let i = 1; i < paths[0].length; i++) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: points(i) });
+    await page.waitForTimeout(16);
+  }
+  return async () => cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// Pixels that differ by more than `threshold` (sum over RGB) within `radius` of [x, y].
+export function changedNear(before, after, [cx, cy], radius, threshold = 30) {
+  let changed = 0;
+  for (let y = cy - radius; y <= cy + radius; y += 2)
+    for (let x = cx - radius; x <= cx + radius; x += 2) {
+      const a = pixelAt(before, x, y), b = pixelAt(after, x, y);
+      if (Math.abs(a[0] - b[0]) + Math.abs(a[1] - b[1]) + Math.abs(a[2] - b[2]) > threshold) changed++;
+    }
+  return changed;
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/web/WebDevice.h"
+
 namespace {
 SDL_GameController*& OpenPad() {
     static SDL_GameController* pad = nullptr;
@@ -42,16 +44,27 @@ std::string SdlSystem::UserDataFolder(const char* organisation, const char* game
 }
 
 bool SdlSystem::OpenUrl(const std::string& url, std::string& error) {
+#ifdef __EMSCRIPTEN__
+    if (WebDevice::OpenUrl(url)) return true;
+    error = "the browser did not open a tab";
+    return false;
+#endif
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     error = SDL_GetError();
     return false;
 }
 
 int SdlSystem::SystemRamMb() {
+#ifdef __EMSCRIPTEN__
+    if (int mb = WebDevice::MemoryMb(); mb > 0) return mb;  // SDL would report the wasm heap
+#endif
     return SDL_GetSystemRAM();
 }
 
 bool SdlSystem::Rumble() {
+#ifdef __EMSCRIPTEN__
+    if (WebDevice::Vibrate(70)) return true;  // a phone's own buzz before any gamepad
+#endif
     SDL_GameController* pad = Pad();
     return pad && SDL_GameControllerRumble(pad, 0x3000, 0x7000, 70) == 0;
 }
