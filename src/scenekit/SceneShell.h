@@ -15,8 +15,7 @@
 //         Transform* card = RibbonPanel(shell.canvas(), "ComingSoonCard", modeName, {0, -20}, {640, 820});
 //         Pulse(Picture(card, "ModePicture", picture, {0, 150}, {300, 300})->gameObject, 1.05f, 0.7f);
 //         Paragraph(card, "ComingSoonText", "Check back soon!", {0, -180}, {520, 120});
-//         LabelButton(card, "BackToHubButton", "Back to modes", {50, -282}, {380, 112}, "PillLavender",
-//         GoHome);
+//         LabelButton(card, "BackButton", "Back", {50, -282}, {380, 112}, "PillLavender", GoHome);
 //     }
 //
 // and a scene with a controller hands it what the shell built:
@@ -28,6 +27,9 @@
 //                                  .close = [menu] { menu->BackButtonClicked_ShopPanel(); }});
 //     shell.SettingsPopup(*menu);
 //     menu->FadeImage = shell.Loading().root;  // last, so it covers everything
+//
+// Bars, tweens, pop-ups and lists are described by their Def structs (BarDef.h, TweenDef.h,
+// Popup.h, ScrollList.h); the colours are in Palette.h.
 //
 // Sizes and positions are reference pixels (750 x 1334 portrait, origin at the parent's centre).
 
