@@ -137,7 +137,8 @@ void BuildResult(SceneShell& shell, SlimeImageMode& mode, Transform* wallet, Gam
     target->transform->localPosition = {-375.f + 24.f, -330.f - 667.f + 28.f, 0};
     mode.CoinTarget = target;
 
-    GameObject* buttons = Group(panel, "ResultButtons", {0, -400}, {600, 120});
+    // Play again and Home take the Save button's place once it has been pressed.
+    GameObject* buttons = Group(panel, "ResultButtons", {0, -330}, {600, 120});
     mode.PlayAgainButton =
         LabelButton(buttons->transform, "PlayAgainButton", "Play again", {-150, 0}, {280, 104}, "PillPink",
                     On(ref, [](SlimeImageMode& m) { m.PlayAgainButtonClicked(); }))
@@ -148,7 +149,7 @@ void BuildResult(SceneShell& shell, SlimeImageMode& mode, Transform* wallet, Gam
             ->gameObject;
     mode.PlayAgainButton->SetActive(false);
     mode.MainMenuButton->SetActive(false);
-    LabelButton(panel, "ResultAlbumButton", "My pictures", {0, -470}, {300, 80}, "PillBlue",
+    LabelButton(panel, "ResultAlbumButton", "My pictures", {0, -436}, {300, 84}, "PillBlue",
                 [album] { album->SetActive(true); });
     mode.Uiobjs[2] = result.root;
     mode.Uiobjs[3] = buttons;
@@ -185,6 +186,7 @@ GameObject* BuildAlbum(SceneShell& shell) {
     grid->spacing = {12, 12};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 6;
+    grid->childAlignment = TextAnchor::UpperCenter;
     Image* tile = Plate(panel, "AlbumTile", "PanelSmall", {}, {90, 160});
     tile->preserveAspect = true;
     tile->raycastTarget = false;

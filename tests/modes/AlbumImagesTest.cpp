@@ -2,7 +2,6 @@
 // wrapping; and a folder full of pictures, some of them broken.
 
 #include "modes/AlbumImages.h"
-
 #include "modes/Permissions.h"
 #include "modes/PhotoModeFixture.h"
 #include "modes/TakeScreenshot.h"
