@@ -26,8 +26,8 @@ Coroutine TakeScreenshot::Shot() {
     if (blink) blink->SetActive(true);
     co_await WaitForEndOfFrame();
     if (blink) blink->SetActive(false);
-    auto save = lastSave;
-    co_await WaitUntil([save] { return save->Finished(); });  // the gallery learns the stored path
+    // Until the file is written, so the gallery learns the stored path ("OldPath").
+    while (lastSave && !lastSave->Finished()) co_await NextFrame();
 }
 
 void TakeScreenshot::GetFromGaller() {

@@ -72,7 +72,8 @@ struct StandInPortal {
         ready = true;
         while (!stop && dbus_connection_read_write(bus, 20)) {
             while (DBusMessage* m = dbus_connection_pop_message(bus)) {
-                if (dbus_message_is_method_call(m, "org.freedesktop.portal.FileChooser", "OpenFile")) Answer(bus, m);
+                if (dbus_message_is_method_call(m, "org.freedesktop.portal.FileChooser", "OpenFile"))
+                    Answer(bus, m);
                 dbus_message_unref(m);
             }
         }
@@ -107,7 +108,8 @@ struct StandInPortal {
         std::string found;
         DBusMessageIter options, entry, variant, filters, one, patterns, pattern;
         dbus_message_iter_next(&args);
-        for (dbus_message_iter_recurse(&args, &options); dbus_message_iter_get_arg_type(&options) == DBUS_TYPE_DICT_ENTRY;
+        for (dbus_message_iter_recurse(&args, &options);
+             dbus_message_iter_get_arg_type(&options) == DBUS_TYPE_DICT_ENTRY;
              dbus_message_iter_next(&options)) {
             const char* key = nullptr;
             dbus_message_iter_recurse(&options, &entry);
@@ -133,7 +135,8 @@ struct StandInPortal {
         return found;
     }
     void Respond(DBusConnection* bus, const std::string& handle) {
-        DBusMessage* signal = dbus_message_new_signal(handle.c_str(), "org.freedesktop.portal.Request", "Response");
+        DBusMessage* signal =
+            dbus_message_new_signal(handle.c_str(), "org.freedesktop.portal.Request", "Response");
         dbus_uint32_t code = uri.empty() ? 1 : 0;
         DBusMessageIter args, results, entry, variant, uris;
         dbus_message_iter_init_append(signal, &args);
@@ -180,7 +183,9 @@ class DesktopPortalTest : public EngineFixture {
     // Picks through the portal and runs frames until the answer comes.
     std::optional<fs::path> PickAnswer() {
         std::optional<fs::path> answer;
-        ImagePicker::showChooser = [](const std::string&) { ADD_FAILURE() << "fell back to the game's chooser"; };
+        ImagePicker::showChooser = [](const std::string&) {
+            ADD_FAILURE() << "fell back to the game's chooser";
+        };
         ImagePicker::PickImage("image/*", "", [&](const fs::path& p) { answer = p; });
         for (int i = 0; i < 300 && !answer; ++i) {
             Engine::Frame();
