@@ -4,6 +4,7 @@
 
 #include "modes/GuessSlimeScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/BigBannerCalling.h"
@@ -14,6 +15,7 @@
 #include "modes/GuessSlimeDrag.h"
 #include "modes/SideModeParts.h"
 #include "modes/StirringStick.h"
+#include "platform/core/Screen.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -41,7 +43,10 @@ namespace {
 
 constexpr int kParticlesLayer = 8;
 constexpr Vector3 kSlimeCenter{0, 0.75f, 0};
-constexpr float kSlimeRadius = 2.2f;  // the round slime on the 30 x 30 grid, in world units
+constexpr float kSlimeRadius = 2.2f;
+constexpr float kHalfHeight = 5.f;  // on 750 x 1334
+constexpr float kViewWidth =
+    kHalfHeight * 2.f * 750.f / 1334.f;  // the round slime on the 30 x 30 grid, in world units
 
 // A copy of `source` cut to a disc with a soft rim, each pixel multiplied by `tint`.
 std::shared_ptr<Texture> RoundSlime(const std::shared_ptr<Texture>& source, Color tint,
@@ -141,19 +146,19 @@ GameObject* BuildChoice(Transform* canvas, GuessSlime& guess) {
 GameObject* BuildStirring(Transform* canvas, GuessSlime& guess, GameObject*& fill) {
     GameObject* area = UIFactory::CreateElement("GuessColorObj", canvas, {}, {750, 300});
     SideModeParts::Pin(area, {0.5f, 0.f}, {0, 300});
-    Image* pill = Picture(area->transform, "GuessPill", "PanelSmall", {0, 40}, {440, 110});
+    Image* pill = Picture(area->transform, "GuessPill", "PanelSmall", {0, 30}, {520, 110});
     pill->preserveAspect = false;
-    Label(pill->transform, "GuessLabel", "My guess:", {-70, 0}, {220, 70}, 34);
-    Image* swatch = Picture(pill->transform, "MyGuessedColor", "PaintBlob", {60, 0}, {72, 72});
+    Label(pill->transform, "GuessLabel", "My guess:", {-140, 0}, {200, 70}, 34);
+    Image* swatch = Picture(pill->transform, "MyGuessedColor", "PaintBlob", {-15, 0}, {72, 72});
     Picture(swatch->transform, "Rim", "PaintBlobRim", {}, {72, 72});
     guess.MyGuessedColor = swatch->gameObject;
     guess.MyGuessedColor_Text =
-        Label(pill->transform, "MyGuessedColor_Text", "", {150, 0}, {130, 70}, 34, kPink)->gameObject;
+        Label(pill->transform, "MyGuessedColor_Text", "", {120, 0}, {190, 70}, 36, kPink)->gameObject;
     area->SetActive(false);
 
     Image* frame = Picture(canvas, "ProgressBarObj", "ProgressFrame", {}, {560, 72});
     frame->preserveAspect = false;
-    SideModeParts::Pin(frame->gameObject, {0.5f, 0.f}, {0, 170});
+    SideModeParts::Pin(frame->gameObject, {0.5f, 0.f}, {0, 190});
     Image* bar = Picture(frame->transform, "ProgressFill", "ProgressFill", {0, 0}, {524, 44});
     bar->preserveAspect = false;
     bar->type = Image::Type::Filled;
@@ -169,24 +174,24 @@ GameObject* BuildStirring(Transform* canvas, GuessSlime& guess, GameObject*& fil
 void BuildResult(Transform* canvas, GuessSlime& guess, GameObject* wallet) {
     Ref<GuessSlime> ref = &guess;
     Image* happy = Picture(canvas, "SuccessCharacter", "CharacterHappy", {}, {280, 280});
-    SideModeParts::Pin(happy->gameObject, {0.5f, 0.f}, {-180, 300});
+    SideModeParts::Pin(happy->gameObject, {0.5f, 0.f}, {-190, 150});
     Wobble(happy->gameObject, 6.f, 0.9f);
     Image* sad = Picture(canvas, "FailCharacter", "CharacterSad", {}, {280, 280});
-    SideModeParts::Pin(sad->gameObject, {0.5f, 0.f}, {-180, 300});
+    SideModeParts::Pin(sad->gameObject, {0.5f, 0.f}, {-190, 150});
     Button* yay = LabelButton(canvas, "YayButton", "Yay!", {}, {300, 130}, "PillPink",
                               [ref] { ref->YayButtonClicked(); });
-    SideModeParts::Pin(yay->gameObject, {0.5f, 0.f}, {150, 340});
+    SideModeParts::Pin(yay->gameObject, {0.5f, 0.f}, {150, 170});
     Pulse(yay->gameObject, 1.07f, 0.6f);
     Button* ok = LabelButton(canvas, "OkButton", "Try again", {}, {300, 130}, "PillMint",
                              [ref] { ref->OkButtonClicked(); });
-    SideModeParts::Pin(ok->gameObject, {0.5f, 0.f}, {150, 340});
+    SideModeParts::Pin(ok->gameObject, {0.5f, 0.f}, {150, 170});
     Pulse(ok->gameObject, 1.07f, 0.6f);
     Button* home =
         IconButton(canvas, "HomeButton", "ButtonHome", {}, 112, [ref] { ref->HomeButtonClicked(); });
-    SideModeParts::Pin(home->gameObject, {0.5f, 0.f}, {150, 180});
+    SideModeParts::Pin(home->gameObject, {0.f, 1.f}, {70, -74});  // where the leave button was
     Image* coins = Picture(canvas, "CoinBar", "CoinBar", {}, {300, 88});
     coins->preserveAspect = false;
-    SideModeParts::Pin(coins->gameObject, {0.5f, 0.f}, {0, 520});
+    SideModeParts::Pin(coins->gameObject, {0.5f, 0.f}, {0, 440});
     Label(coins->transform, "Reward", "+100", {40, 2}, {200, 70}, 46);
     Pulse(coins->gameObject, 1.08f, 0.5f);
     for (GameObject* o : {happy->gameObject, sad->gameObject, yay->gameObject, ok->gameObject,
@@ -199,7 +204,7 @@ void BuildResult(Transform* canvas, GuessSlime& guess, GameObject* wallet) {
     guess.HomeButton = home->gameObject;
     guess.CoinBar = coins->gameObject;
     GameObject* target = GameObject::Create("CoinTarget", wallet->transform);
-    target->transform->localPosition = SideModeParts::WalletPoint({0, -667 + 520});
+    target->transform->localPosition = SideModeParts::WalletPoint({0, -667 + 440});
     guess.CoinTarget = target;
 }
 
@@ -251,17 +256,32 @@ void BuildCelebration(GuessSlime& guess, const Camera& main) {
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = main.orthographicSize;
     camera->cullingMask = 0;  // it only carries the confetti over the interface
-    GameObject* burst = GameObject::Create("Celebration", cam->transform);
-    burst->layer = kParticlesLayer;
-    burst->transform->localPosition = {0, 5.5f, 10};
-    auto* confetti = burst->AddComponent<ParticleBurst>();
-    confetti->ApplyPreset(ParticlePreset::Confetti);
-    confetti->loop = true;
-    confetti->interval = 0.8f;
-    confetti->radius = 2.5f;
-    confetti->playOnAwake = true;
+    GameObject* celebration = GameObject::Create("Celebration", cam->transform);
+    celebration->transform->localPosition = {0, 0, 10};
+    for (float side : {-1.f, 1.f}) {
+        GameObject* fountain =
+            GameObject::Create(side < 0 ? "ConfettiLeft" : "ConfettiRight", celebration->transform);
+        fountain->layer = kParticlesLayer;
+        fountain->transform->localPosition = {2.4f * side, -5.f, 0};
+        auto* confetti = fountain->AddComponent<ParticleBurst>();
+        confetti->ApplyPreset(ParticlePreset::Confetti);
+        confetti->direction = 90.f - 18.f * side;  // both lean towards the middle
+        confetti->speedMin = 7.f, confetti->speedMax = 11.f;
+        confetti->sizeMin = 0.22f, confetti->sizeMax = 0.38f;
+        confetti->count = 45;
+        confetti->loop = true;
+        confetti->interval = 1.1f;
+        confetti->playOnAwake = true;
+        confetti->seed = side < 0 ? 7u : 11u;
+    }
     cam->SetActive(false);
     guess.ParticlesCamera = cam;
+}
+
+// Half the view's height, so the dish keeps its width on taller phones as on 750 x 1334.
+float FittingHalfHeight() {
+    const float aspect = Screen::height > 0 ? static_cast<float>(Screen::width) / Screen::height : 0.5622f;
+    return std::max(kHalfHeight, kViewWidth / aspect * 0.5f);
 }
 
 std::vector<GuessSlime::SlimeColorType> ColorsData() {
@@ -278,7 +298,7 @@ void BuildGuessSlimeScene() {
     camObject->tag = "MainCamera";
     camObject->transform->localPosition = {0, 0, -10};
     auto* camera = camObject->AddComponent<Camera>();
-    camera->orthographicSize = 5.5f;
+    camera->orthographicSize = FittingHalfHeight();
     camera->backgroundColor = kCream;
     camera->cullingMask = ~(1 << kParticlesLayer);
     WorldSprite("Tablecloth", "BgTable", {0, 0, 5}, 1.8f);
@@ -305,7 +325,9 @@ void BuildGuessSlimeScene() {
         reveal->mainTexture = colored;
     };
 
-    Transform* canvas = SceneCanvas("Canvas", 10);
+    // Not SceneCanvas: while the scene is being built its camera is not enabled yet, and SceneCanvas
+    // would add a second one.
+    Transform* canvas = UIFactory::CreateCanvas("Canvas", 10)->transform;
     Canvas* ui = canvas->gameObject->GetComponent<Canvas>();
     ui->worldLayers = 1 << kParticlesLayer;
     guess->MyCanvas = canvas->gameObject;

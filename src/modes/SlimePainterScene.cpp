@@ -15,6 +15,7 @@
 #include "platform/tween/Animator.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -160,13 +161,13 @@ GameObject* BuildResult(Transform* canvas, SlimePainter& painter) {
     result->GetComponent<RectTransform>()->Stretch();
     Image* cover = Backdrop(result->transform, "BgMenu");
     cover->raycastTarget = true;
-    Title(result->transform, "Your slime art!", {0, 560}, 64);
-    Image* picture = UIFactory::CreateImage("ScreenImg", result->transform, {0, 60}, {412, 733});
+    Title(result->transform, "Your slime art!", {0, 470}, 60);
+    Image* picture = UIFactory::CreateImage("ScreenImg", result->transform, {0, 30}, {380, 676});
     picture->raycastTarget = false;
     picture->preserveAspect = true;
     picture->gameObject->SetActive(false);
     painter.ScreenImg = picture->gameObject;
-    Image* frame = UIFactory::CreateImage("PhotoFrame", result->transform, {0, 60}, {470, 790},
+    Image* frame = UIFactory::CreateImage("PhotoFrame", result->transform, {0, 30}, {434, 728},
                                           Resources::LoadSprite("PhotoFrame"));
     frame->raycastTarget = false;
     Text* status = Line(result->transform, "CaptureStatusText", "", {0, -370}, 30);
@@ -238,15 +239,17 @@ void BuildSlimePainterScene() {
     holder->SlimeController = body.controllerObject;
     SlimePainter* painter = BuildPainter(body);
 
-    Transform* canvas = SceneCanvas("Canvas", 10);
+    // Not SceneCanvas: while the scene is being built its camera is not enabled yet, and SceneCanvas
+    // would add a second one.
+    Transform* canvas = UIFactory::CreateCanvas("Canvas", 10)->transform;
     painter->bb = BuildBannerCaller(canvas);
     painter->ImagePointing = SideModeParts::PointingHand(canvas, "ImagePointing", {40, 60}, "Rub to paint!");
+    GameObject* result = BuildResult(canvas, *painter);  // under the top bar: the coins fly to it
     GameObject* wallet = nullptr;
     GameObject* top = BuildTopBar(canvas, *painter, wallet);
     painter->PaintPanel = BuildTray(canvas, *painter);
     painter->OkButton = BuildOkButton(canvas, *painter);
     painter->DonePopup = BuildDonePopup(canvas, *painter);
-    GameObject* result = BuildResult(canvas, *painter);
     painter->Uiobjs = {result, top, painter->PaintPanel, painter->OkButton};
     GameObject* target = GameObject::Create("CoinTarget", wallet->transform);
     target->transform->localPosition = SideModeParts::WalletPoint({0, -520});

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 // The slime's centre on the 750 x 1334 screen (pixels from the bottom-left).
-constexpr Vector2 kSlimeOnScreen{375, 758};
+constexpr Vector2 kSlimeOnScreen{375, 767};
 
 class GuessSlimeTest : public GameFixture {
   protected:
