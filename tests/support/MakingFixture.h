@@ -10,6 +10,7 @@
 #include "making/SlimeMakingGamePlay.h"
 #include "platform/core/Time.h"
 #include "platform/input/TestDriver.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "state/SlimeDataManager.h"
 #include "support/GameFixture.h"
