@@ -165,29 +165,30 @@ GameObject* BuildAlbum(SceneShell& shell) {
     Label(ribbon->transform, "Heading", "My pictures", {0, 14}, {420, 80}, 50, Color::white());
     Text* empty = Paragraph(panel, "EmptyAlbum", "No pictures yet. Snap your photo slime to fill the album!",
                             {0, 200}, {440, 200}, 32);
-    GameObject* one = Group(panel, "AlbumOneByOne", {0, 200}, {400, 700});
-    Image* big = Plate(one->transform, "AlbumPicture", "Panel", {}, {340, 604}, Color{1, 1, 1, 0});
+    GameObject* one = Group(panel, "AlbumOneByOne", {0, 190}, {400, 600});
+    Image* big = Plate(one->transform, "AlbumPicture", "Panel", {}, {320, 568}, Color{1, 1, 1, 0});
     big->preserveAspect = true;
     auto* oneByOne = one->AddComponent<AlbumImages>();
     oneByOne->isOneByOne = true;
     oneByOne->ScreenImg = big->gameObject;
     oneByOne->EmptyHint = empty->gameObject;
     Ref<AlbumImages> view = oneByOne;
-    IconButton(panel, "PreviousButton", "ButtonPrev", {-270, 200}, 100, [view] {
+    IconButton(panel, "PreviousButton", "ButtonPrev", {-260, 190}, 100, [view] {
         if (view) view->previous();
     });
-    IconButton(panel, "NextButton", "ButtonNext", {270, 200}, 100, [view] {
+    IconButton(panel, "NextButton", "ButtonNext", {260, 190}, 100, [view] {
         if (view) view->Next();
     });
 
-    GameObject* strip = Group(panel, "AlbumTiles", {0, -310}, {600, 350});
+    Label(panel, "TilesHeading", "Snapped this time", {0, -150}, {560, 56}, 32, kPink);
+    GameObject* strip = Group(panel, "AlbumTiles", {0, -360}, {560, 340});
     auto* grid = strip->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {90, 160};
-    grid->spacing = {12, 12};
+    grid->cellSize = {80, 142};
+    grid->spacing = {16, 16};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 6;
     grid->childAlignment = TextAnchor::UpperCenter;
-    Image* tile = Plate(panel, "AlbumTile", "PanelSmall", {}, {90, 160});
+    Image* tile = Plate(panel, "AlbumTile", "PanelSmall", {}, {80, 142});
     tile->preserveAspect = true;
     tile->raycastTarget = false;
     tile->gameObject->SetActive(false);
