@@ -6,6 +6,7 @@
 
 #include "dev/Autopilot.h"
 #include "menus/GameScenes.h"
+#include "modes/SlimeImageMode.h"
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameDescriptor.h"
@@ -31,5 +32,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gloop: %s\n%s", options.error.c_str(), CommandLine::Usage());
         return 2;
     }
+    // `--scene SlimeImageMode --photo FILE` shows that picture on the slime straight away.
+    SlimeImageMode::pickOnStart = options.scene == "SlimeImageMode" && !options.photo.empty();
     return Application::Run(options, Gloop());
 }

@@ -51,6 +51,10 @@ void SlimeImageMode::Start() {
     loading = MainMenu_loading = SlimeImage_Loading = false;
     ApplyStoredMusic();
     if (adsManager::instance) adsManager::instance->showAds();
+    if (pickOnStart) {
+        pickOnStart = false;
+        GetMyImageFromGallery();
+    }
 }
 
 // The pop-up's parts start invisible; the scene's own animations bring them in.

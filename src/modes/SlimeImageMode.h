@@ -23,6 +23,9 @@ class Texture;
 class SlimeImageMode : public Component, public SoundSettings {
   public:
     static inline Ref<SlimeImageMode> instance;
+    // Set when the game starts in this scene with `--photo FILE`: the first start picks at once, so
+    // the picture is on the slime without a tap.
+    static inline bool pickOnStart = false;
 
     // ---- scene-set fields ----
     Ref<GameObject> SelectPopup;

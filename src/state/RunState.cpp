@@ -50,6 +50,7 @@ void ForgetInstances() {
     GuessSlime::instance = nullptr;
     GuessSlimeDrag::instance = nullptr;
     SlimeImageMode::instance = nullptr;
+    SlimeImageMode::pickOnStart = false;
 }
 }  // namespace
 

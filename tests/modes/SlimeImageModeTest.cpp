@@ -192,3 +192,20 @@ TEST_F(SlimeImageModeTest, HomeAndTheCrossLeaveForTheHub) {
         EXPECT_EQ(ActiveScene(), "ModeSelection");
     }
 }
+
+// `gloop --headless --scene SlimeImageMode --photo FILE`: the picture is on the slime in the last
+// frame, with the player's folders pointed into the test's own.
+TEST_F(SlimeImageModeTest, StartingInTheSceneWithAPhotoShowsItOnTheSlime) {
+    fs::path photo = Picture("start.png", {0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.2f, 0.9f, 1});
+    fs::path shot = dir / "shot.png";
+    std::string env = "HOME='" + dir.string() + "' XDG_DATA_HOME='" + dir.string() +
+                      "/data' XDG_CONFIG_HOME='" + dir.string() + "/config' SDL_AUDIODRIVER=dummy";
+    std::string cmd = "env " + env + " '" + std::string(GLOOP_BINARY) + "' --headless --prefs '" +
+                      (dir / "run.json").string() + "' --scene SlimeImageMode --photo '" + photo.string() +
+                      "' --frames 300 --screenshot '" + shot.string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    auto frame = Texture::Load(shot);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(Reddish(frame->GetPixel(120, 900)));
+    EXPECT_TRUE(Bluish(frame->GetPixel(630, 900)));
+}
