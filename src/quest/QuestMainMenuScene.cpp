@@ -16,6 +16,7 @@
 #include "platform/ui/UIFactory.h"
 #include "quest/QuestMainMenu.h"
 #include "quest/QuestSceneParts.h"
+#include "scenekit/SceneShell.h"
 #include "slime/SlimeBodyPrefab.h"
 #include "slime/SlimeController.h"
 #include "slime/VectorGrid.h"
@@ -103,24 +104,28 @@ GameObject* BuildPreview(Transform* canvas, QuestMainMenu& map) {
 }  // namespace
 
 void BuildQuestMainMenuScene() {
-    PersistentServices();
     Camera* camera = FullScreenSlimeCamera(kCream);
     Breathe(camera);
     SlimeBody body = SlimeBodyPrefab([](SlimeController& c) { c.QuestMenuSlimePlay = true; });
     body.grid->ChangeTexture("Quest1");  // the scene's own slime for a level outside the quest
 
-    Transform* canvas = SceneCanvas("Canvas", 10);
+    // Over the world's slime: no backdrop of its own.
+    SceneKit::SceneShell& shell = SceneKit::SceneShell::Create({.sortingOrder = 10, .backdrop = ""});
+    Transform* canvas = shell.canvas();
     auto* map = GameObject::Create("QuestMainMenu")->AddComponent<QuestMainMenu>();
     map->CurrentSlime = body.gridObject;
     map->IntroTimer = GameObject::Create("IntroTimer", map->transform);
     map->Quest_LevelPreview = BuildPreview(canvas, *map);
     map->MainMenu = BuildIntro(canvas);
-    map->bb = BuildBannerCaller(canvas);
+    map->bb = shell.BannerCaller();
 
     Ref<QuestMainMenu> ref = map;
     QuestSceneParts::TopBar(canvas, *map, [ref] { ref->CrossButtonClicked(); });
-    map->CoinsText_QuestLevel = CoinCounter(canvas)->gameObject;
+    map->CoinsText_QuestLevel = shell.CoinCounter()->gameObject;
     map->QuitGamePopup = QuestSceneParts::QuitPopup(
         canvas, [ref] { ref->QuitButtonClicked(); }, [ref] { ref->NoButtonClicked(); });
-    map->FadeImage = BuildLoadingScreen(canvas).root;
+    // Back asks before leaving, and closes the question when it is open.
+    shell.backAction = [ref] { ref->CrossButtonClicked(); };
+    shell.TrackPopup(map->QuitGamePopup.get(), [ref] { ref->NoButtonClicked(); });
+    map->FadeImage = shell.Loading().root;  // last, so it covers everything
 }

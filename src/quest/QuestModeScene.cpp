@@ -32,6 +32,7 @@
 #include "quest/QuestItemRows.h"
 #include "quest/QuestLevelCatalogue.h"
 #include "quest/QuestSceneParts.h"
+#include "scenekit/SceneShell.h"
 #include "slime/ResMgr.h"
 #include "slime/SlimeBodyPrefab.h"
 #include "slime/SlimeController.h"
@@ -242,7 +243,7 @@ void WireParticles(QuestChallengeGameplay& play) {
 }  // namespace
 
 void BuildQuestModeScene() {
-    PersistentServices();
+    SceneKit::PersistentServices();
     auto* play = GameObject::Create("QuestChallengeGameplay")->AddComponent<QuestChallengeGameplay>();
     SlimeBody body;
     BuildWorld(*play, body);
@@ -253,8 +254,11 @@ void BuildQuestModeScene() {
     holder->CurrentSlime = body.gridObject;
     holder->SlimeController = body.controllerObject;
 
-    Canvas* canvasComponent = UIFactory::CreateCanvas("Canvas", 10);
-    Transform* canvas = canvasComponent->transform;
+    // Over the world's bowl and table: no backdrop of its own.
+    SceneKit::SceneShell& shell =
+        SceneKit::SceneShell::Create({.sortingOrder = 10, .backdrop = "", .services = false});
+    Transform* canvas = shell.canvas();
+    Canvas* canvasComponent = canvas->gameObject->GetComponent<Canvas>();
     BuildHintCard(canvas, *play);
     Image* dim = UIFactory::CreateImage("FadeBg", canvas, {0, -13}, {620, 620},
                                         Resources::LoadSprite("RoundLavender"), {1, 1, 1, 0.35f});
@@ -276,4 +280,7 @@ void BuildQuestModeScene() {
     QuestSceneParts::TopBar(canvas, *play, [ref] { ref->CrossButtonClicked(); });
     play->QuitGamePopup = QuestSceneParts::QuitPopup(
         canvas, [ref] { ref->QuitButtonClicked(); }, [ref] { ref->NoButtonClicked(); });
+    // Back asks before leaving, and closes the question when it is open.
+    shell.backAction = [ref] { ref->CrossButtonClicked(); };
+    shell.TrackPopup(play->QuitGamePopup.get(), [ref] { ref->NoButtonClicked(); });
 }

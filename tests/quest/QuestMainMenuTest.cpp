@@ -12,6 +12,7 @@
 #include "quest/QuestChallengesData.h"
 #include "quest/QuestLevelCatalogue.h"
 #include "quest/QuestMainMenu.h"
+#include "scenekit/SceneShell.h"
 #include "slime/VectorGrid.h"
 #include "state/PrefKeys.h"
 #include "state/SlimeDataManager.h"
@@ -185,6 +186,25 @@ TEST_F(QuestMainMenuTest, LeavingAsksFirstAndGoStartsTheChallenge) {
     ASSERT_TRUE(TestDriver::TapObject("GoButton"));
     TestDriver::RunFrames(2);
     EXPECT_EQ(ActiveScene(), "QuestMode");
+}
+
+// The back key asks before leaving the quest, in both quest scenes.
+TEST_F(QuestMainMenuTest, BackAsksFirstAndASecondBackClosesTheQuestion) {
+    for (const char* scene : {"QuestMainMenu", "QuestMode"}) {
+        SCOPED_TRACE(scene);
+        SlimeDataManager::QuestMainMenuLoading = true;
+        PlayerPrefs::SetInt(PrefKeys::SaveLevel, 5);
+        Enter(scene);
+        SceneKit::SceneShell* shell = SceneKit::SceneShell::Current();
+        ASSERT_TRUE(shell);
+        EXPECT_TRUE(shell->Back());
+        TestDriver::RunFrames(1);
+        EXPECT_TRUE(Shown("QuitGamePopup"));
+        EXPECT_TRUE(shell->Back());
+        TestDriver::RunFrames(1);
+        EXPECT_FALSE(Shown("QuitGamePopup"));
+        EXPECT_EQ(ActiveScene(), scene);
+    }
 }
 
 TEST_F(QuestMainMenuTest, TheCounterShowsTheStoredBalanceAndTheMusicButtonsFollowTheSetting) {
