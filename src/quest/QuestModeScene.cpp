@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "quest/CameraFit.h"
 #include "quest/Drag.h"
 #include "quest/DragController.h"
 #include "quest/JustDrag.h"
@@ -132,6 +133,7 @@ void BuildWorld(QuestChallengeGameplay& play, SlimeBody& body) {
     camera->orthographicSize = 5.f;
     camera->backgroundColor = kTable;
     camera->cullingMask = kWorldLayers;
+    cam->AddComponent<CameraFit>()->referenceSize = camera->orthographicSize;
 
     body = SlimeBodyPrefab([](SlimeController& c) { c.QuestSlimeMode = true; }, kBowl);
     play.CurrentSlime = body.gridObject;
