@@ -102,3 +102,32 @@ function(gloop_web_game target)
     COMMAND ${CMAKE_COMMAND} -DSITE=${GLOOP_WEB_SITE} -DTEMPLATE=${GLOOP_WEB_DIR}/template/sw.js.in
             -P ${GLOOP_WEB_DIR}/template/stamp.cmake VERBATIM)
 endfunction()
+
+# The unit suite for node: GoogleTest built here from Debian's sources, the real file system
+# (temporary folders, the built assets) reached through NODERAWFS. Suites that need a child
+# process (fork, pipes) cannot run in wasm and stay out of this build.
+function(gloop_web_test_support)
+  if(NOT TARGET gtest)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  endif()
+  if(NOT TARGET GTest::gtest)  # newer googletest sources name them already
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gmock ALIAS gmock)
+  endif()
+  add_library(ZLIB::ZLIB ALIAS gloop_web_none)
+endfunction()
+
+# Test sources that build pictures with zlib and decode them in a sandboxed child process.
+function(gloop_web_test_sources var)
+  set(list ${${var}})
+  list(FILTER list EXCLUDE REGEX "/tests/platform/device/OutsideImageTest\\.cpp$")
+  set(${var} ${list} PARENT_SCOPE)
+endfunction()
+
+function(gloop_web_tests target)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    --js-library=${GLOOP_WEB_DIR}/lib/gloop_web.js)
+endfunction()

@@ -454,7 +454,8 @@ TEST_F(VectorGridSweepTest, SleepingColoursWakeForEverythingThatCanChangeThem) {
          [&](VectorGrid& g, VectorGridPoint) { g.m_ColorRevertEnabled = true; }},
     };
     // An interior point inside a block, and a clamped edge point that starts one.
-    for (auto [x, y] : {std::pair{3, 5}, {6, 2}}) {
+    for (auto [px, py] : {std::pair{3, 5}, {6, 2}}) {
+        const int x = px, y = py;  // plain names, so that the lambdas below can capture them
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " at [" + std::to_string(x) + ", " + std::to_string(y) + "]");
             ASSERT_NO_FATAL_FAILURE(Build([](VectorGrid& g) {

@@ -336,8 +336,8 @@ class FastPathTest : public VectorGridTest,
                      public ::testing::WithParamInterface<std::tuple<int, bool, float>> {};
 
 TEST_P(FastPathTest, MatchesPointByPointBitForBit) {
-    auto [height, clampEdges, scalar] = GetParam();
-    auto setup = [&](VectorGrid& g) {
+    const auto& [height, clampEdges, scalar] = GetParam();
+    auto setup = [&, height = height, clampEdges = clampEdges, scalar = scalar](VectorGrid& g) {
         g.m_GridHeight = height;
         g.m_ClampEdges = clampEdges;
         g.m_RestDistanceScalar = scalar;

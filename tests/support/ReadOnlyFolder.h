@@ -4,9 +4,11 @@
 // Undone by the destructor so the folder can be cleaned up.
 
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#if __has_include(<linux/fs.h>)
+#include <linux/fs.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -37,7 +39,10 @@ class ReadOnlyFolder {
         std::filesystem::remove(probe, ec);
         return wrote;
     }
-    bool SetImmutable(bool on) const {
+    bool SetImmutable([[maybe_unused]] bool on) const {
+#ifndef FS_IOC_SETFLAGS
+        return false;  // no such flag here (the wasm build): a test that needs it skips
+#else
         int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
         if (fd < 0) return false;
         int flags = 0;
@@ -46,6 +51,7 @@ class ReadOnlyFolder {
         ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
         ::close(fd);
         return ok;
+#endif
     }
     std::filesystem::path folder_;
     bool immutable_ = false;

@@ -49,6 +49,7 @@ mergeInto(LibraryManager.library, {
   // acts on a tap in the frame after it, which is usually still inside that window; when it is
   // not, the address waits for the next tap, whose handler opens it (web/page/shell.js).
   gloop_web_open_url: function (url) {
+    if (typeof window === 'undefined') return 0;
     const address = UTF8ToString(url);
     const active = navigator.userActivation ? navigator.userActivation.isActive : false;
     if (active) window.open(address, '_blank', 'noopener');

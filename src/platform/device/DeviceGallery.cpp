@@ -65,11 +65,26 @@ int WriteHidden(const fs::path& file, const std::vector<unsigned char>& bytes) {
     return error;
 }
 
+// Gives the written file the name `target` unless a picture has it (errno EEXIST then).
+bool Claim(const fs::path& hidden, const fs::path& target) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file systems have no hard links; with one thread, nothing can take the free
+    // name between the check and the rename.
+    if (::access(target.c_str(), F_OK) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(hidden.c_str(), target.c_str()) == 0;
+#else
+    return ::link(hidden.c_str(), target.c_str()) == 0;
+#endif
+}
+
 // Links the written file in under the first free numbered name; never replaces a picture.
 GallerySaveResult LinkIn(const fs::path& hidden, const fs::path& folder, const std::string& fileName) {
     for (int n = 1; n <= kMaxNumberedNames; ++n) {
         fs::path target = folder / GalleryPaths::Numbered(fileName, n);
-        if (::link(hidden.c_str(), target.c_str()) == 0) return {true, target, {}};
+        if (Claim(hidden, target)) return {true, target, {}};
         if (errno != EEXIST) return Failure(Reason(errno));
     }
     return Failure("the album has too many pictures of that name");
@@ -102,11 +117,19 @@ std::shared_ptr<GallerySave> Start(const Texture& picture, const std::string& al
                                    PictureFormat format) {
     auto pixels = Copy(picture);
     fs::path folder = GalleryPaths::AlbumFolder(album);
-    auto work = std::async(std::launch::async, [pixels, folder, fileName = std::move(fileName), format] {
+    auto encodeAndStore = [pixels, folder, fileName = std::move(fileName), format] {
         auto bytes = format == PictureFormat::Png ? ImageWriter::EncodePng(*pixels)
                                                   : ImageWriter::EncodeJpg(*pixels, kJpgQuality);
         return Store(bytes, folder, fileName);
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser: the picture is written now, and the save is ready at once.
+    std::promise<decltype(encodeAndStore())> done;
+    done.set_value(encodeAndStore());
+    auto work = done.get_future();
+#else
+    auto work = std::async(std::launch::async, std::move(encodeAndStore));
+#endif
     auto save = std::make_shared<GallerySave>(std::move(work));
     Pending().push_back(save);
     return save;

@@ -56,7 +56,10 @@ bool SdlSystem::OpenUrl(const std::string& url, std::string& error) {
 
 int SdlSystem::SystemRamMb() {
 #ifdef __EMSCRIPTEN__
-    if (int mb = WebDevice::MemoryMb(); mb > 0) return mb;  // SDL would report the wasm heap
+    // SDL knows nothing here; browsers that keep the figure to themselves (Safari, Firefox) get
+    // a mid-range phone's.
+    int mb = WebDevice::MemoryMb();
+    return mb > 0 ? mb : 2048;
 #endif
     return SDL_GetSystemRAM();
 }
