@@ -2,6 +2,7 @@
 
 #include "ads/BigBannerCalling.h"
 #include "ads/adsManager.h"
+#include "menus/GameSound.h"
 #include "menus/LoadingTransition.h"
 #include "menus/SoundController.h"
 #include "platform/core/Errors.h"
@@ -19,11 +20,6 @@
 #include "state/SlimeDataManager.h"
 
 namespace {
-constexpr int kClickSound = 3;
-constexpr int kRightSound = 33;
-constexpr int kCoinSound = 34;
-constexpr int kWrongSound = 35;
-constexpr int kTransitionSound = 40;
 constexpr float kSameColor = 1e-10f;
 
 float SquaredDistance(Color a, Color b) {
@@ -103,14 +99,14 @@ void GuessSlime::CompareColors() {
         CoinBar->SetActive(true);
         const Vector3 from = CoinTarget->transform->localPosition;
         CoinAnim::Instance->AddCoin(kRightReward, Vector2{from.x, from.y});
-        SoundController::Play(kRightSound);
-        SoundController::Play(kCoinSound);
+        SoundController::Play(GameSound::RightGuess);
+        SoundController::Play(GameSound::CoinsPaid);
         StartCoroutine(Celebrate());
     } else {
         ShowText(GuessedWrong_Text);
         FailCharacter->SetActive(true);
         OkButton->SetActive(true);
-        SoundController::Play(kWrongSound);
+        SoundController::Play(GameSound::WrongGuess);
     }
     HomeButton->SetActive(true);
 }
@@ -135,7 +131,7 @@ void GuessSlime::UpdateCoins() {
 }
 
 void GuessSlime::PlayTransitionSound() {
-    SoundController::Play(kTransitionSound);
+    SoundController::Play(GameSound::Transition);
 }
 
 void GuessSlime::ShowText(const Ref<GameObject>& text) {
@@ -180,7 +176,7 @@ void GuessSlime::HomeButtonClicked() {
 }
 
 void GuessSlime::Leave(bool toHub, bool hideParticles) {
-    SoundController::Play(kClickSound);
+    SoundController::Play(GameSound::Click);
     if (hideParticles && ParticlesCamera->transform->childCount() > 0)
         ParticlesCamera->transform->GetChild(0)->gameObject->SetActive(false);
     loading = true;

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/BigBannerCalling.h"
-#include "menus/MenuWidgets.h"
 #include "modes/GuessColorSelected.h"
 #include "modes/GuessSlime.h"
 #include "modes/GuessSlimeColors.h"
@@ -29,6 +27,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenekit/SceneKit.h"
 #include "slime/SlimeBodyPrefab.h"
 #include "slime/SlimeController.h"
 #include "slime/SlimeRenderer.h"
@@ -37,7 +36,7 @@
 #include "state/ColorCode.h"
 #include "state/SlimeDataManager.h"
 
-using namespace MenuWidgets;
+using namespace SceneKit;
 
 namespace {
 
@@ -87,7 +86,7 @@ void Popping(GameObject* object) {
 GameObject* RibbonText(Transform* canvas, const std::string& name, const std::string& text) {
     Image* ribbon = UIFactory::CreateImage(name, canvas, {}, {640, 170}, Resources::LoadSprite("Ribbon"));
     ribbon->raycastTarget = false;
-    SideModeParts::Pin(ribbon->gameObject, {0.5f, 1.f}, {0, -250});
+    Pin(ribbon->gameObject, {0.5f, 1.f}, {0, -250});
     Text* label = Label(ribbon->transform, "Text", text, {0, 12}, {560, 110}, 46, Color::white());
     label->wrap = true;
     Popping(ribbon->gameObject);
@@ -134,7 +133,7 @@ void BuildDimmer(Transform* canvas, GuessSlime& guess) {
 
 GameObject* BuildChoice(Transform* canvas, GuessSlime& guess) {
     GameObject* choice = UIFactory::CreateElement("ColorSelectionObj", canvas, {}, {750, 480});
-    SideModeParts::Pin(choice, {0.5f, 0.f}, {0, 300});
+    Pin(choice, {0.5f, 0.f}, {0, 300});
     ColorChoice(choice->transform, "Left", {-180, 40}, guess.LeftColorObj, guess.LeftColorText);
     ColorChoice(choice->transform, "Right", {180, 40}, guess.RightColorObj, guess.RightColorText);
     Image* orBadge = Picture(choice->transform, "OrBadge", "RoundYellow", {0, 60}, {96, 96});
@@ -145,7 +144,7 @@ GameObject* BuildChoice(Transform* canvas, GuessSlime& guess) {
 // The guess shown small while stirring, and the bar that fills.
 GameObject* BuildStirring(Transform* canvas, GuessSlime& guess, GameObject*& fill) {
     GameObject* area = UIFactory::CreateElement("GuessColorObj", canvas, {}, {750, 300});
-    SideModeParts::Pin(area, {0.5f, 0.f}, {0, 300});
+    Pin(area, {0.5f, 0.f}, {0, 300});
     Image* pill = Picture(area->transform, "GuessPill", "PanelSmall", {0, 30}, {520, 110});
     pill->preserveAspect = false;
     Label(pill->transform, "GuessLabel", "My guess:", {-140, 0}, {200, 70}, 34);
@@ -158,7 +157,7 @@ GameObject* BuildStirring(Transform* canvas, GuessSlime& guess, GameObject*& fil
 
     Image* frame = Picture(canvas, "ProgressBarObj", "ProgressFrame", {}, {560, 72});
     frame->preserveAspect = false;
-    SideModeParts::Pin(frame->gameObject, {0.5f, 0.f}, {0, 190});
+    Pin(frame->gameObject, {0.5f, 0.f}, {0, 190});
     Image* bar = Picture(frame->transform, "ProgressFill", "ProgressFill", {0, 0}, {524, 44});
     bar->preserveAspect = false;
     bar->type = Image::Type::Filled;
@@ -174,24 +173,24 @@ GameObject* BuildStirring(Transform* canvas, GuessSlime& guess, GameObject*& fil
 void BuildResult(Transform* canvas, GuessSlime& guess, GameObject* wallet) {
     Ref<GuessSlime> ref = &guess;
     Image* happy = Picture(canvas, "SuccessCharacter", "CharacterHappy", {}, {280, 280});
-    SideModeParts::Pin(happy->gameObject, {0.5f, 0.f}, {-190, 150});
+    Pin(happy->gameObject, {0.5f, 0.f}, {-190, 150});
     Wobble(happy->gameObject, 6.f, 0.9f);
     Image* sad = Picture(canvas, "FailCharacter", "CharacterSad", {}, {280, 280});
-    SideModeParts::Pin(sad->gameObject, {0.5f, 0.f}, {-190, 150});
+    Pin(sad->gameObject, {0.5f, 0.f}, {-190, 150});
     Button* yay = LabelButton(canvas, "YayButton", "Yay!", {}, {300, 130}, "PillPink",
                               [ref] { ref->YayButtonClicked(); });
-    SideModeParts::Pin(yay->gameObject, {0.5f, 0.f}, {150, 170});
+    Pin(yay->gameObject, {0.5f, 0.f}, {150, 170});
     Pulse(yay->gameObject, 1.07f, 0.6f);
     Button* ok = LabelButton(canvas, "OkButton", "Try again", {}, {300, 130}, "PillMint",
                              [ref] { ref->OkButtonClicked(); });
-    SideModeParts::Pin(ok->gameObject, {0.5f, 0.f}, {150, 170});
+    Pin(ok->gameObject, {0.5f, 0.f}, {150, 170});
     Pulse(ok->gameObject, 1.07f, 0.6f);
     Button* home =
         IconButton(canvas, "HomeButton", "ButtonHome", {}, 112, [ref] { ref->HomeButtonClicked(); });
-    SideModeParts::Pin(home->gameObject, {0.f, 1.f}, {70, -74});  // where the leave button was
+    Pin(home->gameObject, {0.f, 1.f}, {70, -74});  // where the leave button was
     Image* coins = Picture(canvas, "CoinBar", "CoinBar", {}, {300, 88});
     coins->preserveAspect = false;
-    SideModeParts::Pin(coins->gameObject, {0.5f, 0.f}, {0, 440});
+    Pin(coins->gameObject, {0.5f, 0.f}, {0, 440});
     Label(coins->transform, "Reward", "+100", {40, 2}, {200, 70}, 46);
     Pulse(coins->gameObject, 1.08f, 0.5f);
     for (GameObject* o : {happy->gameObject, sad->gameObject, yay->gameObject, ok->gameObject,
@@ -293,11 +292,9 @@ std::vector<GuessSlime::SlimeColorType> ColorsData() {
 }  // namespace
 
 void BuildGuessSlimeScene() {
-    PersistentServices();
-    GameObject* camObject = GameObject::Create("Main Camera");
-    camObject->tag = "MainCamera";
-    camObject->transform->localPosition = {0, 0, -10};
-    auto* camera = camObject->AddComponent<Camera>();
+    SceneShell& shell = SceneShell::Create({.sortingOrder = 10, .backdrop = ""});
+    Camera* camera = SideModeParts::ShellCamera();
+    if (!camera) camera = FullScreenSlimeCamera(kCream);  // a shell that found a camera of its own
     camera->orthographicSize = FittingHalfHeight();
     camera->backgroundColor = kCream;
     camera->cullingMask = ~(1 << kParticlesLayer);
@@ -325,13 +322,11 @@ void BuildGuessSlimeScene() {
         reveal->mainTexture = colored;
     };
 
-    // Not SceneCanvas: while the scene is being built its camera is not enabled yet, and SceneCanvas
-    // would add a second one.
-    Transform* canvas = UIFactory::CreateCanvas("Canvas", 10)->transform;
+    Transform* canvas = shell.canvas();
     Canvas* ui = canvas->gameObject->GetComponent<Canvas>();
     ui->worldLayers = 1 << kParticlesLayer;
     guess->MyCanvas = canvas->gameObject;
-    guess->bb = BuildBannerCaller(canvas);
+    guess->bb = shell.BannerCaller();
     BuildDimmer(canvas, *guess);
     Ref<GuessSlime> ref = guess;
     GameObject* row = SideModeParts::SettingsRow(canvas, *guess, [ref] { ref->CrossButtonClicked(); });
@@ -352,5 +347,14 @@ void BuildGuessSlimeScene() {
     guess->QuitPopup = BuildQuitPopup(canvas, *guess);
     BuildStick(*guess, fill, blend);
     BuildCelebration(*guess, *camera);
-    guess->FadeImage = BuildLoadingScreen(canvas).root;
+    // Back: "Stay" in the quit pop-up, else the quit pop-up while the question runs, else home.
+    shell.TrackPopup(guess->QuitPopup.get(), [ref] { ref->Quit_NoButtonClicked(); });
+    shell.backAction = [ref] {
+        if (ref->loading) return;
+        if (ref->CrossButton->activeSelf())
+            ref->CrossButtonClicked();
+        else
+            ref->HomeButtonClicked();
+    };
+    guess->FadeImage = shell.Loading().root;
 }

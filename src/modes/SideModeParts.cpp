@@ -2,6 +2,7 @@
 
 #include "menus/MenuWidgets.h"
 #include "menus/SoundSettings.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
@@ -43,10 +44,9 @@ void Tap(GameObject* hand) {
 }
 }  // namespace
 
-void Pin(GameObject* element, Vector2 anchor, Vector2 position) {
-    auto* rt = element->GetComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->SetAnchoredPosition(position);
+Camera* ShellCamera() {
+    GameObject* camera = GameObject::Find("Main Camera");
+    return camera ? camera->GetComponent<Camera>() : nullptr;
 }
 
 GameObject* SettingsRow(Transform* parent, SoundSettings& settings, std::function<void()> onCross) {

@@ -2,6 +2,7 @@
 
 #include "ads/BigBannerCalling.h"
 #include "ads/adsManager.h"
+#include "menus/GameSound.h"
 #include "menus/LoadingTransition.h"
 #include "menus/SoundController.h"
 #include "modes/CaptureAndSave.h"
@@ -18,13 +19,6 @@
 #include "state/CoinAnim.h"
 #include "state/PrefKeys.h"
 #include "state/SlimeDataManager.h"
-
-namespace {
-constexpr int kClickSound = 3;
-constexpr int kCoinSound = 34;
-constexpr int kTransitionSound = 40;
-constexpr int kCaptureSound = 46;
-}  // namespace
 
 void SlimePainter::Awake() {
     instance = this;
@@ -132,7 +126,7 @@ Coroutine SlimePainter::Capture() {
     ScreenImg->GetComponentChecked<Image>().sprite = Sprite::Create(myGalleryImage, "PainterCapture");
     ScreenImg->SetActive(true);
     co_await WaitForEndOfFrame();
-    SoundController::Play(kCaptureSound);
+    SoundController::Play(GameSound::Shutter);
     blink->SetActive(true);
     co_await WaitForEndOfFrame();
     blink->SetActive(false);
@@ -163,7 +157,7 @@ void SlimePainter::SaveButtonClicked() {
     }
     const Vector3 from = CoinTarget->transform->localPosition;
     CoinAnim::Instance->AddCoin(kSaveReward, Vector2{from.x, from.y});
-    SoundController::Play(kCoinSound);
+    SoundController::Play(GameSound::CoinsPaid);
     SaveImageText->SetActive(true);
     SaveButton->SetActive(false);
     PlayAgainButton->SetActive(true);
@@ -179,7 +173,7 @@ void SlimePainter::PlayAgainButtonClicked() {
 }
 
 void SlimePainter::Leave(bool toHub) {
-    SoundController::Play(kClickSound);
+    SoundController::Play(GameSound::Click);
     loading = true;
     (toHub ? MainMenu_loading : SlimePaint_Loading) = true;
     FadeImage->SetActive(true);
@@ -200,5 +194,5 @@ void SlimePainter::UpdateCoins() {
 }
 
 void SlimePainter::PlayTransitionSound() {
-    SoundController::Play(kTransitionSound);
+    SoundController::Play(GameSound::Transition);
 }

@@ -5,12 +5,11 @@
 
 #include "modes/SlimePainterScene.h"
 
-#include "ads/BigBannerCalling.h"
-#include "menus/MenuWidgets.h"
 #include "modes/CaptureAndSave.h"
 #include "modes/SideModeParts.h"
 #include "modes/SlimePainter.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
 #include "platform/tween/Animator.h"
 #include "platform/tween/TweenAnimation.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenekit/SceneKit.h"
 #include "slime/SlimeBodyPrefab.h"
 #include "slime/SlimeController.h"
 #include "slime/VectorGrid.h"
@@ -28,7 +28,7 @@
 #include "state/SlimeDataManager.h"
 #include "state/SlimePalettes.h"
 
-using namespace MenuWidgets;
+using namespace SceneKit;
 
 namespace {
 
@@ -89,7 +89,7 @@ Button* PaintButton(Transform* tray, SlimePainter& painter, int slot, const std:
 GameObject* BuildTray(Transform* canvas, SlimePainter& painter) {
     Image* tray =
         UIFactory::CreateImage("PaintPanel", canvas, {}, {720, 220}, Resources::LoadSprite("PaintTray"));
-    SideModeParts::Pin(tray->gameObject, {0.5f, 0.f}, {0, kTrayY});
+    Pin(tray->gameObject, {0.5f, 0.f}, {0, kTrayY});
     Ref<SlimePainter> ref = &painter;
     const int count = static_cast<int>(SlimePalettes::kPaint.size());
     for (int slot = 0; slot <= count; ++slot) {
@@ -120,7 +120,7 @@ GameObject* BuildTray(Transform* canvas, SlimePainter& painter) {
 GameObject* BuildOkButton(Transform* canvas, SlimePainter& painter) {
     Ref<SlimePainter> ref = &painter;
     Button* ok = IconButton(canvas, "OkButton", "ButtonOk", {}, 132, [ref] { ref->OkButtonClicked(); });
-    SideModeParts::Pin(ok->gameObject, {1.f, 0.f}, {-92, 2 * kTrayY + 70});
+    Pin(ok->gameObject, {1.f, 0.f}, {-92, 2 * kTrayY + 70});
     Slide(ok->gameObject, "In", {200, 2 * kTrayY + 70}, {-92, 2 * kTrayY + 70}, EaseType::easeOutBack, 0.45f);
     Slide(ok->gameObject, "Out", {-92, 2 * kTrayY + 70}, {200, 2 * kTrayY + 70}, EaseType::easeInQuad, 0.3f);
     auto* animator = ok->gameObject->AddComponent<Animator>();
@@ -193,7 +193,7 @@ GameObject* BuildResult(Transform* canvas, SlimePainter& painter) {
     for (GameObject* bottom :
          {save->gameObject, again->gameObject, home->gameObject, saved->gameObject, status->gameObject}) {
         auto* rt = bottom->GetComponent<RectTransform>();
-        SideModeParts::Pin(bottom, {0.5f, 0.f}, {rt->anchoredPosition.x, rt->anchoredPosition.y + 667.f});
+        Pin(bottom, {0.5f, 0.f}, {rt->anchoredPosition.x, rt->anchoredPosition.y + 667.f});
     }
     result->SetActive(false);
     return result;
@@ -231,18 +231,20 @@ SlimePainter* BuildPainter(const SlimeBody& body) {
 }  // namespace
 
 void BuildSlimePainterScene() {
-    PersistentServices();
-    FullScreenSlimeCamera(kCream);
+    SceneShell& shell = SceneShell::Create({.sortingOrder = 10, .backdrop = ""});
+    if (Camera* camera = SideModeParts::ShellCamera()) {
+        // The 55 x 95 slime runs a little past every edge, hiding its clamped rim.
+        camera->orthographicSize = 95.f * kSlimeGridScale * 0.5f * 0.96f;
+        camera->backgroundColor = kCream;
+    }
     SlimeBody body = SlimeBodyPrefab([](SlimeController& c) { c.SlimePainterGameplay = true; });
     auto* holder = GameObject::Create("SlimeDataManager")->AddComponent<SlimeDataManager>();
     holder->CurrentSlime = body.gridObject;
     holder->SlimeController = body.controllerObject;
     SlimePainter* painter = BuildPainter(body);
 
-    // Not SceneCanvas: while the scene is being built its camera is not enabled yet, and SceneCanvas
-    // would add a second one.
-    Transform* canvas = UIFactory::CreateCanvas("Canvas", 10)->transform;
-    painter->bb = BuildBannerCaller(canvas);
+    Transform* canvas = shell.canvas();
+    painter->bb = shell.BannerCaller();
     painter->ImagePointing = SideModeParts::PointingHand(canvas, "ImagePointing", {40, 60}, "Rub to paint!");
     GameObject* result = BuildResult(canvas, *painter);  // under the top bar: the coins fly to it
     GameObject* wallet = nullptr;
@@ -255,5 +257,12 @@ void BuildSlimePainterScene() {
     target->transform->localPosition = SideModeParts::WalletPoint({0, -520});
     painter->CoinTarget = target;
     painter->blink = BuildBlink(canvas);
-    painter->FadeImage = BuildLoadingScreen(canvas).root;
+
+    // Back: "Not yet" in the done pop-up, else home through the loading screen.
+    Ref<SlimePainter> ref = painter;
+    shell.TrackPopup(painter->DonePopup.get(), [ref] { ref->NoButtonClicked(); });
+    shell.backAction = [ref] {
+        if (!ref->loading) ref->HomeButtonClicked();
+    };
+    painter->FadeImage = shell.Loading().root;
 }

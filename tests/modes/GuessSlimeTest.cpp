@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenekit/SceneShell.h"
 #include "state/ColorCode.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
@@ -225,6 +226,23 @@ TEST_F(GuessSlimeTest, TheQuitPopupStaysOrLeavesAtOnce) {
     ASSERT_TRUE(TestDriver::TapObject("CrossButton"));
     ASSERT_TRUE(TestDriver::TapObject("QuitButton"));
     EXPECT_EQ(ActiveScene(), "ModeSelection");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuessSlimeTest, TheBackKeyOpensAndClosesTheQuitPopupThenGoesHomeOnceJudged) {
+    ASSERT_NE(SceneKit::SceneShell::Current(), nullptr);
+    SceneKit::SceneShell::Current()->Back();
+    EXPECT_TRUE(Guess().QuitPopup->activeSelf());
+    SceneKit::SceneShell::Current()->Back();
+    EXPECT_FALSE(Guess().QuitPopup->activeSelf());
+    Choose(false);
+    StirToTheEnd();
+    SceneKit::SceneShell::Current()->Back();
+    EXPECT_TRUE(Guess().FadeImage->activeSelf());
+    EXPECT_TRUE(Guess().MainMenu_loading);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/tween/Animator.h"
 #include "platform/ui/Text.h"
+#include "scenekit/SceneShell.h"
 #include "slime/SlimeController.h"
 #include "state/ColorCode.h"
 #include "state/PrefKeys.h"
@@ -233,5 +234,19 @@ TEST_P(PainterLeaveTest, LeavesThroughTheLoadingScreen) {
 INSTANTIATE_TEST_SUITE_P(Ways, PainterLeaveTest,
                          ::testing::Values(LeaveCase{"MainMenuButton", "ModeSelection"},
                                            LeaveCase{"PlayAgainButton", "SlimePainter"}));
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlimePainterTest, TheBackKeyAnswersTheDonePopupThenLeavesForTheHub) {
+    ASSERT_TRUE(TestDriver::TapObject("OkButton"));
+    SceneKit::SceneShell::Current()->Back();
+    EXPECT_FALSE(Painter().DonePopup->activeSelf());
+    EXPECT_TRUE(Painter().ImagePointing->activeSelf()) << "as with Not yet";
+    SceneKit::SceneShell::Current()->Back();
+    EXPECT_TRUE(Painter().FadeImage->activeSelf());
+    EXPECT_TRUE(Painter().MainMenu_loading);
+}
 
 }  // namespace
