@@ -84,6 +84,17 @@ GameObject* BuildPreview(Transform* canvas, QuestMainMenu& map) {
         Label(ribbon->transform, "QuestLevelNumber_Text", "Level 1", {0, 12}, {520, 110}, 68, Color::white());
     map.QuestLevelNumber_Text = label->gameObject;
     Wobble(ribbon->gameObject, 2.f, 1.8f);
+    // The label drops in with a ting whenever the preview shows.
+    auto* drop = label->gameObject->AddComponent<TweenAnimation>();
+    drop->id = "Show";
+    drop->kind = TweenAnimationKind::Scale;
+    drop->useFrom = true;
+    drop->from = {0.3f, 0.3f, 1.f};
+    drop->to = {1.f, 1.f, 1.f};
+    drop->duration = 0.5f;
+    drop->ease = EaseType::easeOutBack;
+    Ref<QuestMainMenu> self = &map;
+    drop->onComplete = [self] { self->PlayTingSound(); };
 
     Image* bubble = UIFactory::CreateImage("WishBubble", preview->transform, {90, -330}, {460, 150},
                                            Resources::LoadSprite("PanelSmall"));
@@ -94,8 +105,10 @@ GameObject* BuildPreview(Transform* canvas, QuestMainMenu& map) {
     Wobble(pip->gameObject, 5.f, 1.2f);
 
     Ref<QuestMainMenu> ref = &map;
-    Button* go = LabelButton(preview->transform, "GoButton", "Go!", {0, -530}, {380, 136}, "PillPink",
-                             [ref] { ref->GoButtonClicked(); });
+    Button* go = LabelButton(preview->transform, "GoButton", "Go!", {0, -530}, {380, 136}, "PillPink", [ref] {
+        ref->PlayTransitionSound();
+        ref->GoButtonClicked();
+    });
     Pulse(go->gameObject, 1.07f, 0.6f);
     preview->SetActive(false);
     return preview;
