@@ -51,8 +51,7 @@ void SlimeRenderer::Render(const Camera& camera) {
     const Vector3 light = lightPosition * size, eye = eyePosition * size;
     // The flat slime's own light level at its centre, so flat areas keep the texture's colours.
     const float flat = std::max(Vector3::Dot({0, 0, -1}, light.normalized()), 0.2f);
-    Color multiply = material->color;
-    if (material->HasColor("_TintColor")) multiply = multiply * material->GetColor("_TintColor");
+    Color multiply = material->DrawColor();
     const bool hasUv = mesh.uv.size() == n, hasColors = mesh.colors.size() == n;
 
     base_.resize(n);

@@ -13,6 +13,13 @@ Color Material::GetColor(const std::string& property) const {
     return it == colors_.end() ? Color::white() : it->second;
 }
 
+Color Material::DrawColor() const {
+    auto it = colors_.find("_TintColor");
+    if (it == colors_.end()) return color;
+    const Color& t = it->second;
+    return Color{color.r * t.r, color.g * t.g, color.b * t.b, color.a};
+}
+
 bool Material::HasColor(const std::string& property) const {
     return property == "_Color" || colors_.count(property) > 0;
 }

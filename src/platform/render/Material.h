@@ -20,6 +20,10 @@ class Material {
     void SetColor(const std::string& property, Color c);
     Color GetColor(const std::string& property) const;  // white when unset ("_Color" is `color`)
     bool HasColor(const std::string& property) const;
+    // What the renderers multiply a drawing by: `color` times the colour of "_TintColor". The
+    // tint's alpha is left out: a tint changes the hue of what it covers, never its opacity, so a
+    // faint tint code does not fade a decoration away.
+    Color DrawColor() const;
     void SetFloat(const std::string& property, float v);
     float GetFloat(const std::string& property) const;                         // 0 when unset
     void SetTexture(const std::string& property, std::shared_ptr<Texture> t);  // "_MainTex" is mainTexture

@@ -32,8 +32,7 @@ void MeshRenderer::Render(const Camera& camera) {
     if (!filter || !filter->mesh || !material) return;
     const Mesh& mesh = *filter->mesh;
     if (mesh.vertices.empty() || mesh.triangles.size() < 3) return;
-    Color multiply = material->color;
-    if (material->HasColor("_TintColor")) multiply = multiply * material->GetColor("_TintColor");
+    Color multiply = material->DrawColor();
     Project(camera, mesh);
     int vc = static_cast<int>(mesh.vertices.size()), ic = static_cast<int>(mesh.triangles.size() / 3 * 3);
     float lerp = Mathf::Clamp01(material->GetFloat("_LerpValue"));

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the mesh of the MeshFilter on the same object through a camera, with this renderer's
-// material: main texture (with its offset) x vertex colour x material colour x "_TintColor".
-// A "_LerpValue" above 0 blends "_SecondTex" over the main texture by that amount (0..1).
-// Mesh texture coordinates follow the phone convention: v = 0 is the bottom row of the picture.
+// material: main texture (with its offset) x vertex colour x material colour x "_TintColor"'s colour (never
+// its alpha). A "_LerpValue" above 0 blends "_SecondTex" over the main texture by that amount (0..1). Mesh
+// texture coordinates follow the phone convention: v = 0 is the bottom row of the picture.
 
 #include <vector>
 

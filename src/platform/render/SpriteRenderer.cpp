@@ -21,10 +21,7 @@ void SpriteRenderer::Render(const Camera& camera) {
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(vTop, vBottom);
     Color c = color;
-    if (material) {
-        c = c * material->color;
-        if (material->HasColor("_TintColor")) c = c * material->GetColor("_TintColor");
-    }
+    if (material) c = c * material->DrawColor();
     const Vector3 local[4] = {{x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}, {x0, y0, 0}};
     const Vector2 uvs[4] = {{u0, vTop}, {u1, vTop}, {u1, vBottom}, {u0, vBottom}};
     Matrix4x4 toView = camera.viewMatrix() * transform->localToWorldMatrix();

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a sprite in the world at its own size: rect / pixelsPerUnit world units, placed by its pivot,
-// moved, turned and scaled with the object. Colour = color x material colour x "_TintColor".
+// moved, turned and scaled with the object. Colour = color x material colour x "_TintColor"'s colour (never
+// its alpha).
 
 #include <memory>
 

@@ -50,6 +50,8 @@ TEST_F(MaterialDrawTest, TextureTimesVertexColourTimesMaterialColourTimesTint) {
          {1, 1, 0.5f, 1},
          true,
          {0.5f, 0.5f, 0.25f, 1}},
+        // A faint tint code changes the colour only: the drawing stays opaque over the black.
+        {"faint tint", kWhite, kWhite, kWhite, {0.2f, 0.4f, 1, 0.35f}, true, {0.2f, 0.4f, 1, 1}},
         {"half transparent vertex over black",
          kWhite,
          {1, 1, 1, 0.5f},
@@ -142,4 +144,14 @@ TEST_F(MaterialDrawTest, SpriteSizeFollowsPixelsPerUnitPivotAndFlip) {
     s->color = {1, 1, 1, 1};
     frame = DrawOneFrame();
     EXPECT_COLOR_NEAR(At(frame, 160, 180), kBlack);  // half the size now ends at x = 150
+}
+
+TEST_F(MaterialDrawTest, AFaintTintColoursASpriteWithoutFadingIt) {
+    GameObject* o = GameObject::Create("Decoration");
+    auto* s = o->AddComponent<SpriteRenderer>();
+    s->sprite = Sprite::Create(Solid(kWhite));
+    s->sprite->pixelsPerUnit = 1;  // 2 x 2 px texture: 2 x 2 world units around the centre
+    s->material->SetColor("_TintColor", {0.54f, 0.06f, 0.34f, 0x5A / 255.f});
+    auto frame = DrawOneFrame();
+    EXPECT_COLOR_NEAR(At(frame, 100, 200), (Color{0.54f, 0.06f, 0.34f, 1}));
 }
