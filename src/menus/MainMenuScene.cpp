@@ -5,6 +5,7 @@
 #include "menus/GameLinks.h"
 #include "menus/MainMenu.h"
 #include "menus/PrivacyPolicy.h"
+#include "platform/app/Application.h"
 #include "scenekit/SceneKit.h"
 
 using namespace SceneKit;
@@ -75,6 +76,19 @@ void BuildConsentPanel(SceneShell& shell, GameObject* game) {
                 [policy] { policy->OnClickContinueButton(); });
 }
 
+// Back at the main menu leaves the game, after asking.
+void BuildQuitQuestion(SceneShell& shell) {
+    Popup quit = shell.AddPopup({.name = "QuitGamePopup", .panelSize = {600, 520}});
+    GameObject* root = quit.root;
+    auto stay = [root] { root->SetActive(false); };
+    Label(quit.panel, "Heading", "Leave Gloop?", {0, 150}, {520, 90}, 60);
+    Paragraph(quit.panel, "Body", "Your slimes and coins are kept for next time.", {0, 30}, {500, 120});
+    LabelButton(quit.panel, "NoButton", "Stay", {-130, -150}, {220, 100}, "PillMint", stay);
+    LabelButton(quit.panel, "YesButton", "Leave", {130, -150}, {220, 100}, "PillPink",
+                [] { Application::RequestQuit(); });
+    shell.backAction = [root] { root->SetActive(true); };
+}
+
 }  // namespace
 
 void BuildMainMenuScene() {
@@ -91,6 +105,7 @@ void BuildMainMenuScene() {
     menu->ShopPanel = BuildShopPanel(shell, menu);
     shell.SettingsPopup(*menu);
     BuildConsentPanel(shell, game);
+    BuildQuitQuestion(shell);
     LoadingScreen loading = shell.Loading();
     menu->FadeImage = loading.root;
     menu->ProgressBarLoading = loading.bar;

@@ -7,6 +7,7 @@
 #include "ads/BigBannerCalling.h"
 #include "menus/SoundControllerPrefab.h"
 #include "menus/SoundSettings.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -86,6 +87,10 @@ LoadingScreen SceneShell::Loading() {
     LoadingScreen screen = BuildLoadingScreen(canvas());
     loading_ = screen.root;
     return screen;
+}
+
+void SceneShell::Update() {
+    if (Input::GetBackKeyDown() && Current() == this) Back();
 }
 
 bool SceneShell::Back() {

@@ -103,6 +103,8 @@ class SceneShell : public Component {
     // The back key: nothing while the scene is leaving, else closes the top open pop-up, else runs
     // the back action. False when there was nothing to do.
     bool Back();
+    // Answers the back key (Esc, the phone's or browser's back) with Back().
+    void Update() override;
     // The open pop-up on top, or null.
     GameObject* TopPopup() const;
 

@@ -119,7 +119,8 @@ TEST_F(MainMenuTest, TheBackKeyClosesTheOpenPopupTheWayItsButtonDoes) {
         EXPECT_FALSE(Shown("ShopPanel"));
         EXPECT_FALSE(Shown("SettingPopup"));
     }
-    EXPECT_FALSE(shell->Back());  // the menu itself has nowhere to go back to
+    EXPECT_TRUE(shell->Back());  // the menu itself asks whether to leave the game
+    EXPECT_TRUE(Shown("QuitGamePopup"));
     EXPECT_TRUE(Shown("PlayButton"));
 }
 

@@ -109,3 +109,18 @@ TEST_F(SceneShellTest, TheHomeButtonIsTheBackAction) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneShellTest, TheBackKeyGoesBackOnceAPress) {
+    AddPopup("Shop", true);
+    TestDriver::RunFrames(1);
+    InputSystem::PressBack();
+    InputSystem::PressBack();  // two presses in one frame count as two, a frame apart
+    TestDriver::RunFrames(1);
+    EXPECT_EQ(done, (std::vector<std::string>{"close Shop"}));
+    TestDriver::RunFrames(3);
+    EXPECT_EQ(done, (std::vector<std::string>{"close Shop", "back"}));
+}
+
+}  // namespace

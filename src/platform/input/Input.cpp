@@ -25,6 +25,10 @@ Vector3 Input::mousePosition() {
     return Vector3(InputSystem::PointerPosition());
 }
 
+bool Input::GetBackKeyDown() {
+    return InputSystem::BackPressed();
+}
+
 bool Input::mousePresent() {
     return InputSystem::PointerPresent();
 }

@@ -17,6 +17,8 @@ class Input {
     static bool GetMouseButtonUp(int button);
     // Where the primary pointer is (or last was); with a mouse, where it hovers. z is 0.
     static Vector3 mousePosition();
+    // True in the frame the back key was pressed (Esc, or the phone's or browser's back).
+    static bool GetBackKeyDown();
     // True when the device has a touch screen (set by the backend).
     static inline bool touchSupported = false;
     // False while a desktop mouse pointer is outside the window and no finger is down.

@@ -29,6 +29,8 @@ struct State {
     int cursorShown = -1;  // what the window was last told (-1: nothing yet)
     Vector2 hover;
     bool hoverInside = false;
+    int backPresses = 0;    // waiting for the next Input phase
+    bool backDown = false;  // this frame's
 };
 
 State& S() {
@@ -142,6 +144,8 @@ void InputSystem::Reset() {
     s.mouseFinger = -1;
     s.hover = {};
     s.hoverInside = false;
+    s.backPresses = 0;
+    s.backDown = false;
     EventSystem::Reset();
 }
 
@@ -209,8 +213,19 @@ const std::vector<TouchEvent>& InputSystem::FrameEvents() {
     return S().applied;
 }
 
+void InputSystem::PressBack() {
+    ++S().backPresses;
+}
+
+bool InputSystem::BackPressed() {
+    return S().backDown;
+}
+
 void InputSystem::ApplyFrameInput() {
     State& s = S();
+    // One back press a frame; a second one in the same frame waits for the next.
+    s.backDown = s.backPresses > 0;
+    if (s.backDown) --s.backPresses;
     long long frame = Time::frameCount;
     s.model.BeginFrame();
     std::vector<TouchEvent> incoming = std::move(s.deferred);

@@ -49,6 +49,12 @@ class InputSystem {
     // True when no replay is playing or every frame of the replay has run.
     static bool ReplayFinished();
 
+    // The back key (Esc on a keyboard, the phone's or browser's back): from the backend, tests and
+    // the autopilot. It shows in the next frame's input.
+    static void PressBack();
+    // True in the frame the back key was pressed.
+    static bool BackPressed();
+
     static InputScript& Script();
     static TouchModel& Model();
     // The raw events applied to the model in the current frame.

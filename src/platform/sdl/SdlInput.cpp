@@ -73,6 +73,11 @@ bool Translate(const SDL_Event& e, RawPointerEvent& out) {
 }  // namespace
 
 void SdlInput::Handle(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+        (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+        InputSystem::PressBack();
+        return;
+    }
     RawPointerEvent r;
     if (Translate(e, r)) InputSystem::HandlePointer(r);
 }
