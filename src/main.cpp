@@ -6,6 +6,7 @@
 
 #include "dev/Autopilot.h"
 #include "menus/GameScenes.h"
+#include "menus/SaveTroubleNotice.h"
 #include "modes/SlimeImageMode.h"
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
@@ -14,7 +15,10 @@
 namespace {
 GameDescriptor Gloop() {
     GameDescriptor game;
-    game.registerScenes = RegisterGameScenes;
+    game.registerScenes = [] {
+        RegisterGameScenes();
+        SaveTroubleNotice::Install();
+    };
     game.startAutopilot = [](const std::filesystem::path& folder) { Autopilot::Begin(folder); };
     game.autopilotExitCode = Autopilot::ExitCode;
     return game;

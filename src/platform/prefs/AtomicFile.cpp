@@ -65,9 +65,13 @@ bool SyncFolderOf(const fs::path& file, std::string& error) {
     return true;
 }
 
-// Writes bytes to a fresh file at `path` and forces them to disk.
+// Writes bytes to a fresh file at `path` and forces them to disk. A stale entry from a killed write
+// is removed first, and the new file is created exclusively and never through a link: a link
+// planted at the name (even one planted between the two calls) makes the open fail instead of
+// sending the bytes somewhere else.
 bool WriteSynced(const fs::path& path, std::string_view bytes, std::string& error) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    ::unlink(path.c_str());
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.get() < 0) {
         error = Describe("cannot create", path, errno);
         return false;
@@ -90,6 +94,14 @@ bool RenameSynced(const fs::path& from, const fs::path& to, std::string& error) 
     return SyncFolderOf(to, error);
 }
 
+// Both names are links to one file already (the copy kept before a write that then failed).
+bool SameFile(const fs::path& a, const fs::path& b) {
+    struct stat sa {
+    }, sb{};
+    return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 }  // namespace
 
 fs::path AtomicFile::TempPath(const fs::path& file) {
@@ -100,8 +112,9 @@ fs::path AtomicFile::TempPath(const fs::path& file) {
 
 AtomicFile::ReadResult AtomicFile::Read(const fs::path& file, std::size_t maxBytes) {
     ReadResult r;
-    // Non-blocking, so a pipe at the path is reported instead of waiting for a writer forever.
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    // Non-blocking, so a pipe at the path is reported instead of waiting for a writer forever; a
+    // link at the last component is refused, so the store never reads a file it does not own.
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (fd.get() < 0) {
         r.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
         r.error = Describe("cannot open", file, errno);
@@ -147,6 +160,9 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes, std::string
 }
 
 bool AtomicFile::KeepCopy(const fs::path& from, const fs::path& to, std::string& error) {
+    // Renaming a link onto another link of the same file succeeds without doing anything, which
+    // would leave the side name behind; and there is nothing to copy anyway.
+    if (SameFile(from, to)) return true;
     // Build the copy under a side name first so an existing `to` is replaced in one rename.
     fs::path side = to;
     side += ".new";

@@ -21,7 +21,8 @@ class AtomicFile {
         std::string error;  // what went wrong, for the log
     };
 
-    // Reads the whole file; a file larger than maxBytes is refused without being read.
+    // Reads the whole file; a file larger than maxBytes is refused without being read, and a link
+    // at the path is Unreadable (it is not followed).
     static ReadResult Read(const std::filesystem::path& file, std::size_t maxBytes);
     // Replaces `file` with `bytes` atomically and durably. On failure the old file is untouched.
     static bool Write(const std::filesystem::path& file, std::string_view bytes, std::string& error);

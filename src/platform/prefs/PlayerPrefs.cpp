@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <optional>
 
 #include "platform/core/Log.h"
@@ -25,7 +26,8 @@ struct Store {
     // The file on disk is one we loaded or wrote ourselves, so it may become the backup. A broken
     // file never does, or it would overwrite the good backup we just recovered from.
     bool fileGood = false;
-    bool failing = false;  // the last write failed; retry after retryAt
+    bool failing = false;      // the last write failed; retry after retryAt
+    bool troubleTold = false;  // the player has heard that saving fails, once per opened store
     Clock::time_point retryAt{};
     bool memoryNoted = false;
     std::size_t flushes = 0;
@@ -34,6 +36,23 @@ struct Store {
 Store& TheStore() {
     static Store store;
     return store;
+}
+
+// Set by the game at start-up; it outlives every Open and Close.
+std::function<void()>& SaveTroubleListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
+// A failed save reaches the log at the start of every failing streak, and the player once: saving
+// keeps being retried, and nagging him at every retry would help nobody.
+void NoteSaveFailed(Store& s, const std::string& error) {
+    if (!s.failing) Log::Warn("prefs: cannot save, will retry: ", error);
+    s.failing = true;
+    s.retryAt = Clock::now() + std::chrono::seconds(1);
+    if (s.troubleTold || !SaveTroubleListener()) return;
+    s.troubleTold = true;
+    SaveTroubleListener()();
 }
 
 // The store, noting once per run of a store that nothing will reach the disk.
@@ -124,9 +143,7 @@ bool Flush() {
     }
     std::string error;
     if (!AtomicFile::Write(s.file, PrefsFormat::Encode(s.values), error)) {
-        if (!s.failing) Log::Warn("prefs: cannot save, will retry: ", error);
-        s.failing = true;
-        s.retryAt = Clock::now() + std::chrono::seconds(1);
+        NoteSaveFailed(s, error);
         return false;
     }
     if (s.failing) Log::Info("prefs: saving works again");
@@ -182,10 +199,11 @@ void Put(const std::string& key, PrefValue value) {
     s.dirty = true;
 }
 
-// Something is at `file` and it is not a regular file (a folder, a pipe, a device).
+// Something is at `file` and it is not a regular file (a folder, a pipe, a device, a link: the
+// store is never read or written through one).
 bool OddEntryAt(const fs::path& file) {
     std::error_code ec;
-    const fs::file_status st = fs::status(file, ec);
+    const fs::file_status st = fs::symlink_status(file, ec);
     return fs::exists(st) && !fs::is_regular_file(st);
 }
 
@@ -214,6 +232,10 @@ bool PlayerPrefs::Open(const fs::path& file, OddEntry odd) {
         Recover(s, main.error);
     }
     return true;
+}
+
+void PlayerPrefs::OnSaveTrouble(std::function<void()> tell) {
+    SaveTroubleListener() = std::move(tell);
 }
 
 fs::path PlayerPrefs::DefaultPath() {

@@ -9,14 +9,15 @@
 // torn one.
 //
 // Read path: a missing file is an empty store. A file that cannot be used (not JSON, not an
-// object, truncated, unreadable, over 16 MiB, or no regular file at all: a folder, a pipe) is kept
-// aside as "<file>.corrupt-<time>", logged, and the backup is used in its place; without a usable
-// backup the store starts empty. Nothing here ever stops the game. A path the player named
-// himself is opened with OddEntry::Refuse instead: an entry there that is no regular file is left
-// exactly as it is, and the caller decides what to say.
+// object, truncated, unreadable, over 16 MiB, or no regular file at all: a folder, a pipe, a
+// link, which is never followed) is kept aside as "<file>.corrupt-<time>", logged, and the backup
+// is used in its place; without a usable backup the store starts empty. Nothing here ever stops the game. A
+// path the player named himself is opened with OddEntry::Refuse instead: an entry there that is no regular
+// file is left exactly as it is, and the caller decides what to say.
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 class PlayerPrefs {
@@ -51,6 +52,10 @@ class PlayerPrefs {
     // The engine's end-of-frame and exit flush. After a failed write it waits a second before
     // trying again, so a full disk does not cost a write every frame.
     static void FlushIfDirty();
+    // `tell` runs once per opened store, at the first failed write (a read-only or full disk), so
+    // the game can tell the player that progress is not being saved; retries go on regardless.
+    // An empty function stops the telling.
+    static void OnSaveTrouble(std::function<void()> tell);
     static bool IsDirty();
     // Completed writes of the file since Open.
     static std::size_t FlushCount();

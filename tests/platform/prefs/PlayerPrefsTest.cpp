@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -302,6 +303,75 @@ TEST_F(PlayerPrefsTest, LeftoverTemporaryFromAKilledWriteIsIgnored) {
     EXPECT_TRUE(logged.empty());
 }
 
+// Ways a save fails on a player's device, each made and mended in the test's own folder.
+struct SaveFailure {
+    const char* name;
+    std::function<void(const fs::path& file)> breakDisk;
+    std::function<void(const fs::path& file)> mendDisk;
+};
+void PrintTo(const SaveFailure& c, std::ostream* os) {
+    *os << c.name;
+}
+
+rlimit gSizeLimitBefore{};
+
+const SaveFailure kSaveFailures[] = {
+    {"TemporaryBlocked", [](const fs::path& file) { fs::create_directory(AtomicFile::TempPath(file)); },
+     [](const fs::path& file) { fs::remove(AtomicFile::TempPath(file)); }},
+    {"DiskFull",
+     [](const fs::path&) {
+         // Files may grow to 16 bytes only, as on a disk with no room left; the signal that
+         // would come with the refusal is ignored so the write reports the error instead.
+         ::signal(SIGXFSZ, SIG_IGN);
+         ::getrlimit(RLIMIT_FSIZE, &gSizeLimitBefore);
+         rlimit tiny = gSizeLimitBefore;
+         tiny.rlim_cur = 16;
+         ::setrlimit(RLIMIT_FSIZE, &tiny);
+     },
+     [](const fs::path&) {
+         ::setrlimit(RLIMIT_FSIZE, &gSizeLimitBefore);
+         ::signal(SIGXFSZ, SIG_DFL);
+     }},
+};
+
+class FailingSaveTest : public PlayerPrefsTest, public ::testing::WithParamInterface<SaveFailure> {
+  protected:
+    void TearDown() override {
+        PlayerPrefs::OnSaveTrouble(nullptr);
+        PlayerPrefsTest::TearDown();
+    }
+};
+
+TEST_P(FailingSaveTest, ThePlayerIsToldOnceAndSavingResumesWithTheDisk) {
+    int told = 0;
+    PlayerPrefs::OnSaveTrouble([&] { ++told; });
+    PlayerPrefs::Open(file);
+    PlayerPrefs::SetString("Music", "MusicOn");
+    PlayerPrefs::Save();
+    EXPECT_EQ(told, 0);
+
+    GetParam().breakDisk(file);
+    for (int coins = 1; coins <= 3; ++coins) {
+        PlayerPrefs::SetInt("Coins", coins);
+        PlayerPrefs::Save();
+    }
+    GetParam().mendDisk(file);
+    EXPECT_EQ(told, 1) << "told at the first failure, not at every retry";
+    EXPECT_TRUE(PlayerPrefs::IsDirty());
+    EXPECT_TRUE(folder.FilesContaining(".new").empty()) << "no half-made backup left behind";
+    EXPECT_TRUE(folder.FilesContaining(".tmp").empty());
+
+    PlayerPrefs::Save();
+    EXPECT_FALSE(PlayerPrefs::IsDirty());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("Music"), "MusicOn");
+    EXPECT_EQ(told, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FailingSaveTest, ::testing::ValuesIn(kSaveFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Broken files: each kind must load without a crash, be kept aside, and fall back on the backup.
 
 struct BrokenFile {
@@ -406,6 +476,16 @@ const OddEntryCase kOddEntries[] = {
          fs::create_directory_symlink(p.string() + "-target", p);
      },
      fs::file_type::symlink},
+    {"LinkToAStore",
+     [](const fs::path& p) {
+         // A store of someone else's, good enough to load: it must not be read through the link.
+         fs::path other = p.string() + "-other";
+         PlayerPrefs::Open(other);
+         PlayerPrefs::SetInt("Coins", 777);
+         PlayerPrefs::Close();
+         fs::create_symlink(other, p);
+     },
+     fs::file_type::symlink},
 };
 
 class OddPrefsEntryTest : public PlayerPrefsTest, public ::testing::WithParamInterface<OddEntryCase> {};
@@ -428,6 +508,7 @@ TEST_P(OddPrefsEntryTest, InTheDataFolderItIsSetAsideAndTheStoreWorks) {
     auto aside = folder.FilesContaining(".corrupt-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(fs::symlink_status(aside[0]).type(), GetParam().type);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Coins")) << "nothing is read through the entry";
     PlayerPrefs::SetInt("Coins", 5);
     Reopen();
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
