@@ -195,6 +195,7 @@ void Engine::LoadSceneNow(const std::string& name, int index) {
     Guard(nullptr, "scene builder", [&] {
         if (builder) builder();
     });
+    RunHooks(FramePhase::SceneBuilt);
 }
 
 void Engine::Shutdown() {

@@ -20,7 +20,8 @@ class GameObject;
 class Scene;
 class Transform;
 
-enum class FramePhase { Input, Events, Tweens, Draw, Present, Count };
+// The hook phases of a frame; SceneBuilt runs once a newly loaded scene's builder has finished.
+enum class FramePhase { Input, Events, Tweens, Draw, Present, SceneBuilt, Count };
 
 class Engine {
   public:

@@ -9,6 +9,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/GraphicsBackend.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Resources.h"
 
 namespace {
 struct Overlay {
@@ -18,10 +19,11 @@ struct Overlay {
 };
 
 struct State {
-    Engine::HookId drawHook = -1, presentHook = -1;
+    Engine::HookId drawHook = -1, presentHook = -1, sceneHook = -1;
     int nextOverlayId = 1;
     std::vector<Overlay> overlays;  // kept sorted by order, stable
     std::vector<std::function<void(std::shared_ptr<Texture>)>> captures;
+    std::vector<const Renderer*> drawn;
 };
 
 State& S() {
@@ -42,12 +44,15 @@ void RenderSystem::Install() {
     Uninstall();
     S().drawHook = Engine::AddHook(FramePhase::Draw, [] { DrawFrame(); });
     S().presentHook = Engine::AddHook(FramePhase::Present, [] { Present(); });
+    // A new scene holds what it shows; the pictures and sounds only the last scene used go.
+    S().sceneHook = Engine::AddHook(FramePhase::SceneBuilt, [] { Resources::ReleaseUnused(); });
 }
 
 void RenderSystem::Uninstall() {
     Engine::RemoveHook(S().drawHook);
     Engine::RemoveHook(S().presentHook);
-    S().drawHook = S().presentHook = -1;
+    Engine::RemoveHook(S().sceneHook);
+    S().drawHook = S().presentHook = S().sceneHook = -1;
 }
 
 int RenderSystem::AddOverlay(int order, std::function<void()> draw) {
@@ -83,14 +88,21 @@ std::vector<Renderer*> RenderSystem::SortedRenderers(const Camera& camera, int l
 }
 
 void RenderSystem::DrawWorld(const Camera& camera, int layerMask) {
-    for (Renderer* r : SortedRenderers(camera, layerMask))
+    for (Renderer* r : SortedRenderers(camera, layerMask)) {
+        S().drawn.push_back(r);
         Engine::Guard(r, "Render", [&] { r->Render(camera); });
+    }
+}
+
+const std::vector<const Renderer*>& RenderSystem::DrawnThisFrame() {
+    return S().drawn;
 }
 
 void RenderSystem::DrawFrame() {
     Graphics::shakeOffset = Vibration::NextNudgeOffset();
     Camera* main = Camera::main();
     Graphics::BeginFrame(main ? main->backgroundColor : kNoCameraBackground);
+    S().drawn.clear();
     for (Camera* c : Camera::allCameras())
         if (c->cullingMask != 0) DrawWorld(*c, c->cullingMask);
     // An overlay may add or remove overlays while drawing, so walk a copy.

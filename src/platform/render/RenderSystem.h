@@ -27,6 +27,9 @@ class RenderSystem {
     static std::vector<Renderer*> SortedRenderers(const Camera& camera, int layerMask);
     // Draws those renderers; a camera-mode canvas calls this for the particles above it.
     static void DrawWorld(const Camera& camera, int layerMask);
+    // Every renderer drawn so far in this frame's pass, once per draw, in drawing order: a renderer
+    // listed twice was seen by two cameras (or a camera and a canvas) and paid for twice.
+    static const std::vector<const Renderer*>& DrawnThisFrame();
 
     // The whole pass (what the Draw hook runs).
     static void DrawFrame();

@@ -53,6 +53,19 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& name) {
     return it->second;
 }
 
+namespace {
+template <class T>
+void ForgetUnheld(Cache<T>& cache) {
+    std::erase_if(cache, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+}  // namespace
+
+void Resources::ReleaseUnused() {
+    ForgetUnheld(Textures());
+    ForgetUnheld(Sprites());
+    ForgetUnheld(Clips());
+}
+
 void Resources::Clear() {
     Textures().clear();
     Sprites().clear();

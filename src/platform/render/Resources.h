@@ -1,6 +1,7 @@
 #pragma once
 // Loads the game's built pictures and sounds by name, once each, and hands out shared copies.
-// A missing name gives nullptr and a single log line.
+// A missing name gives nullptr and a single log line. Once a scene is built, whatever only the cache
+// still holds is forgotten (the draw pass asks for that), so pictures of scenes left behind are freed.
 
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ class Resources {
     static std::shared_ptr<Sprite> LoadSprite(const std::string& name);
     // "Sounds/<name>.wav"
     static std::shared_ptr<AudioClip> LoadAudioClip(const std::string& name);
+    // Forgets every picture and sound nothing but the cache holds; misses stay remembered.
+    static void ReleaseUnused();
     // Forgets the cache (tests).
     static void Clear();
 };

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/render/Graphics.h"
@@ -27,8 +26,29 @@ bool ReadFile(const fs::path& file, long long maxBytes, std::vector<uint8_t>& ou
     if (ec || static_cast<long long>(size) > maxBytes) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return static_cast<bool>(in) || in.eof();
+    out.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size));
+    return in.gcount() == static_cast<std::streamsize>(size);
+}
+
+// A file the build wrote whole ends with its format's closing mark (PNG's IEND chunk, JPEG's end of
+// image), so a picture cut short is refused at load, before anything is decoded.
+bool EndsWhole(const std::vector<uint8_t>& data) {
+    static const uint8_t kPngEnd[] = {'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    static const uint8_t kPngStart[] = {0x89, 'P', 'N', 'G'};
+    auto endsWith = [&](const uint8_t* tail, size_t n) {
+        return data.size() >= n && std::memcmp(data.data() + data.size() - n, tail, n) == 0;
+    };
+    if (data.size() >= 4 && std::memcmp(data.data(), kPngStart, 4) == 0) return endsWith(kPngEnd, 8);
+    static const uint8_t kJpegEnd[] = {0xFF, 0xD9};
+    return endsWith(kJpegEnd, 2);
+}
+
+bool ReadSize(const std::vector<uint8_t>& data, int& w, int& h) {
+    int n = 0;
+    return data.size() <= static_cast<size_t>(INT32_MAX) &&
+           stbi_info_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &n) && w > 0 && h > 0 &&
+           w <= Texture::kMaxSide && h <= Texture::kMaxSide;
 }
 
 // Gives fully transparent pixels the colour of their visible neighbours, so that linear filtering
@@ -63,19 +83,47 @@ Texture::~Texture() {
     Graphics::ForgetTexture(this);
 }
 
+const std::vector<uint8_t>& Texture::pixels() const {
+    if (!source_.empty()) Decompress();
+    return pixels_;
+}
+
 std::vector<uint8_t>& Texture::MutablePixels() {
+    if (!source_.empty()) Decompress();
     ++version_;
     return pixels_;
 }
 
+void Texture::Decompress() const {
+    std::vector<uint8_t> data;
+    fs::path file = std::move(source_);
+    source_.clear();
+    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    int w = 0, h = 0, n = 0;
+    stbi_uc* rgba = nullptr;
+    if (ReadFile(file, kMaxBundledFileBytes, data))
+        rgba = stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &n, 4);
+    if (!rgba || w != width_ || h != height_) {
+        Log::WarnOnce("texture:" + name, "picture '" + name + "' is broken: " +
+                                             (rgba ? "it changed size" : stbi_failure_reason()));
+        stbi_image_free(rgba);
+        return;
+    }
+    std::memcpy(pixels_.data(), rgba, pixels_.size());
+    stbi_image_free(rgba);
+    BleedEdges(pixels_, w, h);
+}
+
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    if (!source_.empty()) Decompress();
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (!source_.empty()) Decompress();
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     const float v[4] = {c.r, c.g, c.b, c.a};
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(v[i]) * 255.f));
@@ -113,7 +161,16 @@ std::shared_ptr<Texture> Texture::Load(const fs::path& file) {
         Log::WarnOnce("texture:" + file.string(), "cannot read picture " + file.string());
         return nullptr;
     }
-    return Decode(data.data(), data.size(), name);
+    int w = 0, h = 0;
+    if (!ReadSize(data, w, h) || !EndsWhole(data)) {
+        Log::WarnOnce("texture:" + name, "picture '" + name + "' is not a readable PNG/JPG");
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture>(0, 0);
+    t->width_ = w, t->height_ = h;
+    t->source_ = file;
+    t->name = name;
+    return t;
 }
 
 std::shared_ptr<Texture> Texture::ScaledToFit(int maxSize) const {
@@ -122,6 +179,7 @@ std::shared_ptr<Texture> Texture::ScaledToFit(int maxSize) const {
     int w = std::max(1, static_cast<int>(width_ * k)), h = std::max(1, static_cast<int>(height_ * k));
     auto out = std::make_shared<Texture>(w, h);
     out->opaque = opaque;
+    const auto& src = pixels();
     auto& dst = out->MutablePixels();
     // Box filter: each target pixel averages the source pixels that fall inside it.
     for (int y = 0; y < h; ++y) {
@@ -132,7 +190,7 @@ std::shared_ptr<Texture> Texture::ScaledToFit(int maxSize) const {
             for (int sy = y0; sy < y1; ++sy)
                 for (int sx = x0; sx < x1; ++sx, ++n)
                     for (int c = 0; c < 4; ++c)
-                        sum[c] += pixels_[(static_cast<size_t>(sy) * width_ + sx) * 4 + c];
+                        sum[c] += src[(static_cast<size_t>(sy) * width_ + sx) * 4 + c];
             for (int c = 0; c < 4; ++c)
                 dst[(static_cast<size_t>(y) * w + x) * 4 + c] = static_cast<uint8_t>(sum[c] / n);
         }

@@ -1,6 +1,8 @@
 #pragma once
 // A picture the game can draw: RGBA8 pixels kept in memory (so screen captures and pixel reads work
-// headless) and uploaded to the renderer when first drawn after a change.
+// headless) and uploaded to the renderer when first drawn after a change. A picture loaded from the
+// game's files knows only its size until its pixels are first needed (drawn or read): a scene that
+// loads fifty pictures to show one decodes one.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,8 +19,9 @@ class Texture {
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // Loads one of the game's own PNG/JPG files; nullptr (logged) when missing or broken. Pictures
-    // from outside the game are loaded by OutsideImage instead.
+    // Loads one of the game's own PNG/JPG files; nullptr (logged) when missing, unreadable or cut
+    // short. The pixels are decoded when first needed; a body that then fails to decode is logged
+    // and leaves the picture transparent. Pictures from outside the game go through OutsideImage.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
     // Decodes a bundled PNG/JPG held in memory (stb_image); nullptr when broken.
     static std::shared_ptr<Texture> Decode(const void* data, size_t size, const std::string& name);
@@ -33,10 +36,12 @@ class Texture {
     int width() const { return width_; }
     int height() const { return height_; }
     // Row-major RGBA8, row 0 at the top.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const;
     std::vector<uint8_t>& MutablePixels();  // marks the texture changed
     Color GetPixel(int x, int y) const;     // x, y from the top-left; outside gives clear
     void SetPixel(int x, int y, Color c);
+    // True once the pixels are in memory (always, for a picture made in code).
+    bool decoded() const { return source_.empty(); }
     void Apply() { ++version_; }
     unsigned version() const { return version_; }
 
@@ -45,7 +50,11 @@ class Texture {
     unsigned backendVersion = ~0u;
 
   private:
+    void Decompress() const;
+
     int width_, height_;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    // The file the pixels still have to be decoded from; empty once they are in memory.
+    mutable std::filesystem::path source_;
     unsigned version_ = 0;
 };

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/core/Assets.h"
+#include "platform/core/Log.h"
 #include "platform/device/ImageWriter.h"
 #include "platform/device/OutsideImage.h"
 #include "platform/render/Sprite.h"
@@ -101,6 +103,41 @@ TEST_F(TextureTest, OutsidePictureIsScaledDownToTheMaximumSize) {
     EXPECT_EQ(t->height(), 25);
     EXPECT_EQ(t->GetPixel(10, 5), (Color{1, 0, 0, 1}));
     EXPECT_EQ(t->GetPixel(90, 5), (Color{0, 1, 0, 1}));
+}
+
+TEST_F(TextureTest, BundledPictureKnowsItsSizeAtLoadAndDecodesWhenFirstRead) {
+    auto t = Texture::Load(WritePng("lazy.png", 6, 4));
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->decoded());
+    EXPECT_EQ(t->width(), 6);
+    EXPECT_EQ(t->height(), 4);
+    EXPECT_EQ(t->pixels().size(), 6u * 4u * 4u);
+    EXPECT_TRUE(t->decoded());
+    EXPECT_EQ(t->GetPixel(5, 0), (Color{0, 1, 0, 1}));
+}
+
+// The file is read again when the pixels are first needed: one that went away or broke since is
+// logged and leaves a transparent picture of the promised size, never a crash.
+TEST_F(TextureTest, PictureThatBrokeBeforeItsFirstDrawIsTransparentAndLogged) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+    } cases[] = {
+        {"deleted", [](const fs::path& p) { fs::remove(p); }},
+        {"overwritten with text", [&](const fs::path& p) { WriteBytes(p.filename(), "not a picture"); }},
+        {"replaced by another size", [&](const fs::path& p) { WritePng(p.filename(), 3, 3); }}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path p = WritePng("spoilt.png", 6, 4);
+        auto t = Texture::Load(p);
+        ASSERT_NE(t, nullptr);
+        c.spoil(p);
+        Log::ForgetOnce();
+        size_t before = logged.size();
+        EXPECT_EQ(t->GetPixel(0, 0), Color::clear());
+        EXPECT_EQ(t->pixels().size(), 6u * 4u * 4u);
+        EXPECT_EQ(logged.size(), before + 1);
+    }
 }
 
 TEST_F(TextureTest, TransparentEdgesOfBundledPicturesTakeTheirNeighboursColour) {
