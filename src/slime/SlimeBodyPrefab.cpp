@@ -26,10 +26,15 @@ void ApplySlimeSceneValues(VectorGrid& g) {
 }
 
 Camera* FullScreenSlimeCamera(Color background) {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform->localPosition = {0, 0, -10};
-    auto* camera = cam->AddComponent<Camera>();
+    // One camera frames the slime and the world: a second one seeing the same layers would draw the
+    // slime again, framed its own way, at twice the cost.
+    Camera* camera = Camera::main();
+    if (!camera || camera->gameObject->tag != "MainCamera") {
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform->localPosition = {0, 0, -10};
+        camera = cam->AddComponent<Camera>();
+    }
     camera->orthographicSize = 95.f * kSlimeGridScale * 0.5f * 0.96f;
     camera->backgroundColor = background;
     return camera;

@@ -7,7 +7,9 @@
 #include "platform/core/Screen.h"
 
 namespace {
-std::vector<Camera*>& Enabled() {
+// Every camera from its creation: a scene built in one go (its objects wake only once the builder
+// is done) still finds the camera it made a moment ago, and does not make a second one.
+std::vector<Camera*>& Existing() {
     static auto* cams = new std::vector<Camera*>;  // outlives every camera, even at exit
     return *cams;
 }
@@ -27,7 +29,7 @@ float ScreenH() {
 
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (Camera* c : Enabled()) {
+    for (Camera* c : Existing()) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->gameObject->tag == "MainCamera") return c;
         if (!first) first = c;
@@ -37,22 +39,18 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : Enabled())
+    for (Camera* c : Existing())
         if (c->isActiveAndEnabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
+Camera::Camera() {
+    Existing().push_back(this);
+}
+
 Camera::~Camera() {
-    std::erase(Enabled(), this);
-}
-
-void Camera::OnEnable() {
-    if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
-}
-
-void Camera::OnDisable() {
-    std::erase(Enabled(), this);
+    std::erase(Existing(), this);
 }
 
 float Camera::aspect() const {

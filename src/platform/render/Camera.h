@@ -27,10 +27,12 @@ class Camera : public Component {
     // camera that only serves a camera-mode canvas drawn over the interface.
     int cullingMask = ~0;
 
-    // The camera tagged "MainCamera" (or the first active camera).
+    // The camera tagged "MainCamera" (or the first active camera), including one made earlier in
+    // the scene build that is running.
     static Camera* main();
-    // Every enabled camera, by depth (lowest first).
+    // Every active and enabled camera, by depth (lowest first), then by creation.
     static std::vector<Camera*> allCameras();
+    Camera();
     ~Camera() override;
 
     float aspect() const;
@@ -44,7 +46,4 @@ class Camera : public Component {
     Matrix4x4 viewMatrix() const;
     Vector3 ViewToScreenPoint(Vector3 view) const;
     Ray ScreenPointToRay(Vector2 screen) const;
-
-    void OnEnable() override;
-    void OnDisable() override;
 };

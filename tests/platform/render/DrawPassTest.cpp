@@ -1,5 +1,6 @@
 // The draw pass as a player sees it: real pixels from the software renderer, probed at points.
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/Coroutine.h"
@@ -81,6 +82,24 @@ TEST_F(DrawPassTest, InactiveDisabledAndCulledRenderersAreNotDrawn) {
     auto frame = DrawOneFrame();
     for (auto [x, y] : {std::pair{50, 100}, {150, 100}, {100, 300}})
         EXPECT_COLOR_NEAR(At(frame, x, y), Color::black());
+}
+
+// The pass's own record of what it drew is what the scenes' once-a-frame check relies on.
+TEST_F(DrawPassTest, ARendererSeenByTwoCamerasIsListedTwiceAndSplitLayersOnce) {
+    Camera* first = AddCamera();
+    Camera* second = AddCamera();
+    SpriteRenderer* shared = AddSquare("Shared", kRed, {0, 0, 0});
+    SpriteRenderer* own = AddSquare("Own", kBlue, {1, 1, 0});
+    own->gameObject->layer = 3;
+    first->cullingMask = ~(1 << 3);
+    second->cullingMask = 1 << 3;
+    DrawOneFrame();
+    EXPECT_EQ(RenderSystem::DrawnThisFrame(), (std::vector<const Renderer*>{shared, own}));
+
+    first->cullingMask = second->cullingMask = ~0;
+    DrawOneFrame();
+    EXPECT_EQ(
+        std::count(RenderSystem::DrawnThisFrame().begin(), RenderSystem::DrawnThisFrame().end(), shared), 2);
 }
 
 TEST_F(DrawPassTest, OverlaysDrawByOrderAfterTheWorld) {
