@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
@@ -25,7 +24,20 @@ struct Range {
 // Latin-1 and the punctuation a game's texts use (dashes, quotes, bullet, ellipsis), and the euro.
 constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2010, 0x18}, {0x20AC, 1}};
 constexpr int kMaxAtlasSide = 2048;
-constexpr size_t kMaxAtlases = 24;
+constexpr size_t kMaxAtlases = 8;
+// Steps about a fifth apart: text drawn from the next larger step stays sharp, and a scene whose
+// labels use a dozen sizes shares a few atlases.
+constexpr int kAtlasLadder[] = {8, 10, 12, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160};
+
+bool InRanges(uint32_t codepoint) {
+    for (const Range& r : kRanges)
+        if (codepoint >= r.first && codepoint < r.first + r.count) return true;
+    return false;
+}
+
+float Clean(float pixelSize) {
+    return std::isfinite(pixelSize) ? std::max(1.f, pixelSize) : 1.f;
+}
 const char* kSystemFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 }  // namespace
 
@@ -60,7 +72,9 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
         Log::WarnOnce("font:" + file.string(), "cannot read font " + file.string());
         return nullptr;
     }
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::streamoff size = in.seekg(0, std::ios::end).tellg();
+    std::vector<uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(0, size)));
+    in.seekg(0).read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return FromMemory(std::move(bytes), file.stem().string());
 }
 
@@ -135,9 +149,16 @@ Font::Atlas& Font::AtlasFor(int bucket) {
     return *slot;
 }
 
+int Font::AtlasSizeFor(float pixelSize) {
+    float size = Clean(pixelSize);
+    for (int step : kAtlasLadder)
+        if (static_cast<float>(step) >= size) return step;
+    return kMaxAtlasSize;
+}
+
 const Font::Glyph& Font::GetGlyph(uint32_t codepoint, float pixelSize, const Texture** atlasOut) {
-    float size = std::isfinite(pixelSize) ? std::max(1.f, pixelSize) : 1.f;
-    int bucket = std::min(kMaxAtlasSize, static_cast<int>(std::lround(size)));
+    float size = Clean(pixelSize);
+    int bucket = AtlasSizeFor(size);
     Atlas& atlas = AtlasFor(bucket);
     if (atlasOut) *atlasOut = atlas.texture.get();
     auto it = atlas.glyphs.find(codepoint);
@@ -154,6 +175,14 @@ Font::Metrics Font::GetMetrics(float pixelSize) const {
     stbtt_GetFontVMetrics(&info_->font, &ascent, &descent, &gap);
     float scale = stbtt_ScaleForPixelHeight(&info_->font, pixelSize);
     return {ascent * scale, descent * scale, gap * scale};
+}
+
+float Font::Advance(uint32_t codepoint, float pixelSize) const {
+    int advance = 0, bearing = 0;
+    // What the atlas holds: a code point outside its ranges is drawn as '?'.
+    stbtt_GetCodepointHMetrics(&info_->font, static_cast<int>(InRanges(codepoint) ? codepoint : '?'),
+                               &advance, &bearing);
+    return static_cast<float>(advance) * stbtt_ScaleForPixelHeight(&info_->font, Clean(pixelSize));
 }
 
 float Font::Kerning(uint32_t a, uint32_t b, float pixelSize) const {

@@ -1,8 +1,9 @@
 #pragma once
-// A TrueType font drawn from glyph atlases: for each pixel size in use the glyphs of Latin-1 and the
-// common punctuation are packed once into a texture (stb_truetype), white with coverage as alpha,
-// so text is tinted by vertex colour and a whole string is one draw. Only bundled fonts are read:
-// stb_truetype trusts its input.
+// A TrueType font drawn from glyph atlases: the glyphs of Latin-1 and the common punctuation are
+// packed into a texture (stb_truetype), white with coverage as alpha, so text is tinted by vertex
+// colour and a whole string is one draw. Atlases come in a short ladder of sizes (text between two
+// steps scales the next larger one down), and measuring text reads the font's own metrics, so
+// laying text out builds no atlas. Only bundled fonts are read: stb_truetype trusts its input.
 
 #include <cstdint>
 #include <filesystem>
@@ -34,12 +35,16 @@ class Font {
     static std::shared_ptr<Font> Default();
 
     std::string name;
-    // Atlases are made for whole pixel sizes up to this; bigger text scales the largest one.
+    // The largest atlas size; bigger text scales it up.
     static constexpr int kMaxAtlasSize = 160;
+    // The atlas size that serves text of `pixelSize`: the smallest step of the ladder not below it.
+    static int AtlasSizeFor(float pixelSize);
 
     // The glyph for a code point at `pixelSize` (a missing one gives '?'), and the atlas it sits in.
     const Glyph& GetGlyph(uint32_t codepoint, float pixelSize, const Texture** atlas);
     Metrics GetMetrics(float pixelSize) const;
+    // How far the pen moves after the code point at `pixelSize` (as GetGlyph's advance), without an atlas.
+    float Advance(uint32_t codepoint, float pixelSize) const;
     float Kerning(uint32_t a, uint32_t b, float pixelSize) const;
 
   private:

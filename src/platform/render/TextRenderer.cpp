@@ -13,7 +13,7 @@ Font* Resolve(const std::shared_ptr<Font>& font) {
 float Width(Font& font, const std::u32string& s, float size) {
     float w = 0;
     for (size_t i = 0; i < s.size(); ++i) {
-        w += font.GetGlyph(s[i], size, nullptr).advance;
+        w += font.Advance(s[i], size);
         if (i + 1 < s.size()) w += font.Kerning(s[i], s[i + 1], size);
     }
     return w;
