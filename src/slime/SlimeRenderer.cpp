@@ -8,6 +8,18 @@
 #include "platform/render/Camera.h"
 #include "slime/VectorGrid.h"
 
+namespace {
+// x to a whole power by squaring (a few multiplies for the usual 70, where powf is a library call
+// per vertex); other powers go through std::pow.
+float Highlight(float x, float power) {
+    if (power < 0.f || power > 1024.f || power != std::floor(power)) return std::pow(x, power);
+    float result = 1.f;
+    for (auto e = static_cast<unsigned>(power); e != 0; e >>= 1, x *= x)
+        if (e & 1u) result *= x;
+    return result;
+}
+}  // namespace
+
 // Per-point normals from the neighbouring points (central differences), facing the camera (-z).
 void SlimeRenderer::ComputeNormals(const VectorGrid& grid) {
     const VectorGridData& d = grid.data();
@@ -68,7 +80,7 @@ void SlimeRenderer::Render(const Camera& camera) {
         const Vector2 uv = hasUv ? Vector2{mesh.uv[i].x, 1.f - mesh.uv[i].y} : Vector2{};
         base_[i] = {screen_[i], c, uv};
         const Vector3 halfway = (toLight + toEye).normalized();
-        const float spec = std::pow(std::max(Vector3::Dot(nrm, halfway), 0.f), shininess) * specular +
+        const float spec = Highlight(std::max(Vector3::Dot(nrm, halfway), 0.f), shininess) * specular +
                            sheen * diffuse * diffuse;
         const float g = std::min(spec, 1.f) * c.a;
         gloss_[i] = {screen_[i], Color{g, g, g, 1.f}, uv};

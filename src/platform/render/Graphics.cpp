@@ -24,8 +24,10 @@ Queue& Q() {
     return *q;
 }
 
+// Runs for every vertex colour channel, so it rounds by adding a half (the value is never negative)
+// rather than through lround, which costs a library call each time.
 uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f));
+    return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f);
 }
 
 Rect Intersect(Rect a, Rect b) {
