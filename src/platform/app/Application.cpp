@@ -24,6 +24,7 @@
 #include "platform/render/Texture.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlEventPump.h"
+#include "platform/web/FrameClock.h"
 #include "platform/web/WebLoop.h"
 
 namespace {
@@ -141,6 +142,26 @@ bool OpenPrefs(const CommandLine& options) {
     return false;
 }
 
+// A step of the game that is not drawn: the steps a slow frame owes run before the one shown.
+bool UndrawnStep() {
+    RenderSystem::Uninstall();
+    bool more = Application::Step();
+    RenderSystem::Install();
+    return more;
+}
+
+// In a window the game clock follows real time: every step is still the fixed 1/60 s, but a frame
+// that took longer runs the steps it owes (capped, so a stall does not race ahead) and draws once.
+bool WindowedFrame(FrameClock& clock) {
+    double nowMs = static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+    int steps = clock.TicksFor(nowMs);
+    bool more = true;
+    for (int i = 1; i < steps && more; ++i) more = UndrawnStep();
+    if (more && steps > 0) more = Application::Step();
+    return more;
+}
+
 void ShutDownServices(LoopState& r) {
     InputSystem::StopRecording();
     Engine::Shutdown();
@@ -166,8 +187,11 @@ int Application::Run(const CommandLine& options, const GameDescriptor& game) {
     if (Start(options, game)) WebLoop::Run();  // the browser runs the frames from here on
     return Finish();
 #else
-    if (Start(options, game))
-        while (Step()) Pace();
+    if (Start(options, game)) {
+        FrameClock clock;
+        // Headless runs and tests keep one step per frame, so they stay exact and repeatable.
+        while (run->display->windowed() ? WindowedFrame(clock) : Step()) Pace();
+    }
     return Finish();
 #endif
 }

@@ -2,8 +2,8 @@
 // Starts the platform services, registers the game's scenes, runs frames until the player quits
 // (or the requested number of frames has run), and shuts everything down cleanly so the store is
 // flushed. Windowed, frames are paced at 60 a second (vsync, plus a timer for faster screens) and
-// stop while the window is minimised; headless, they run as fast as they can into an offscreen
-// target.
+// stop while the window is minimised; a frame that ran late catches the game clock up with
+// undrawn steps. Headless, they run one step a frame as fast as they can into an offscreen target.
 //
 // Run() is Start(), then Step() until it returns false, then Finish(). A host that owns the loop
 // itself (a browser calls back once per displayed frame) calls the three on its own.
