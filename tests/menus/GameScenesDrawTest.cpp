@@ -55,7 +55,8 @@ class GameScenesDrawTest : public GameFixture, public ::testing::WithParamInterf
 
 TEST_P(GameScenesDrawTest, EveryRendererIsDrawnOncePerFrame) {
     std::string names;
-    for (auto& [name, times] : RepeatsOver(GetParam(), 30)) names += name + " x" + std::to_string(times) + " ";
+    for (auto& [name, times] : RepeatsOver(GetParam(), 30))
+        names += name + " x" + std::to_string(times) + " ";
     EXPECT_EQ(names, "") << "drawn more than once in one frame";
 }
 
