@@ -110,13 +110,21 @@ int main(int argc, char** argv) {
     SetUpPrivateFolders();
     const std::string self = fs::canonical("/proc/self/exe").string();
     const std::string game = (fs::path(self).parent_path().parent_path() / "gloop").string();
-    const std::string shots = (fs::temp_directory_path() / ("gloop-startup-shots-" + std::to_string(::getpid())));
+    const std::string shots =
+        (fs::temp_directory_path() / ("gloop-startup-shots-" + std::to_string(::getpid())));
     std::vector<Measure> measures = {{"bare SDL2 program", {self, "--bare"}, {}, {}}};
     auto add = [&](const std::string& binary, const std::string& tag) {
-        measures.push_back({tag + "Splash, first frame", {binary, "--headless", "--scene", "Splash", "--frames", "1"}, {}, {}});
-        measures.push_back(
-            {tag + "ClassicMode, first frame", {binary, "--headless", "--scene", "ClassicMode", "--frames", "1"}, {}, {}});
-        if (autopilot) measures.push_back({tag + "--autopilot, whole run", {binary, "--headless", "--autopilot", shots}, {}, {}});
+        measures.push_back({tag + "Splash, first frame",
+                            {binary, "--headless", "--scene", "Splash", "--frames", "1"},
+                            {},
+                            {}});
+        measures.push_back({tag + "ClassicMode, first frame",
+                            {binary, "--headless", "--scene", "ClassicMode", "--frames", "1"},
+                            {},
+                            {}});
+        if (autopilot)
+            measures.push_back(
+                {tag + "--autopilot, whole run", {binary, "--headless", "--autopilot", shots}, {}, {}});
     };
     add(game, "");
     if (!other.empty()) add(other, "other: ");
