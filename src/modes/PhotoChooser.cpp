@@ -1,5 +1,6 @@
 #include "modes/PhotoChooser.h"
 
+#include "menus/GameSound.h"
 #include "menus/SoundController.h"
 #include "modes/PhotoPictures.h"
 #include "platform/core/Engine.h"
@@ -13,7 +14,6 @@ namespace fs = std::filesystem;
 using namespace SceneKit;
 
 namespace {
-constexpr int kClickSound = 3;
 constexpr int kColumns = 3;
 constexpr float kCell = 190.f;
 
@@ -97,13 +97,13 @@ Coroutine PhotoChooser::LoadThumbnails() {
 
 void PhotoChooser::Pick(size_t index) {
     if (index >= pictures.size()) return;
-    SoundController::Play(kClickSound);
+    SoundController::Play(GameSound::Click);
     ImagePicker::Choose(pictures[index]);
     Close();
 }
 
 void PhotoChooser::CancelButtonClicked() {
-    SoundController::Play(kClickSound);
+    SoundController::Play(GameSound::Click);
     ImagePicker::Cancel();
     Close();
 }

@@ -2,6 +2,7 @@
 
 #include "ads/BigBannerCalling.h"
 #include "ads/adsManager.h"
+#include "menus/GameSound.h"
 #include "menus/LoadingTransition.h"
 #include "menus/SoundController.h"
 #include "modes/PhotoPictures.h"
@@ -21,10 +22,6 @@
 #include "state/PrefKeys.h"
 
 namespace {
-constexpr int kClickSound = 3;
-constexpr int kCoinsSound = 34;
-constexpr int kTransitionSound = 40;
-constexpr int kCaptureSound = 46;
 constexpr int kSaveReward = 100;
 constexpr float kLoadingFillPerSecond = 0.45f;
 
@@ -117,7 +114,7 @@ Coroutine SlimeImageMode::Shot() {
     Show(ScreenImg, true);
     co_await WaitForEndOfFrame();
     Show(blink, true);
-    SoundController::Play(kCaptureSound);
+    SoundController::Play(GameSound::Shutter);
     co_await WaitForEndOfFrame();
     Show(blink, false);
 }
@@ -130,7 +127,7 @@ void SlimeImageMode::SaveButtonClicked() {
         Vector3 at = CoinTarget ? CoinTarget->transform->localPosition : Vector3{};
         CoinAnim::Instance->AddCoin(kSaveReward, at.x, at.y);
     }
-    SoundController::Play(kCoinsSound);
+    SoundController::Play(GameSound::CoinsPaid);
     Show(SaveImageText, true);
     Show(SaveButton, false);
     Show(PlayAgainButton, true);
@@ -150,12 +147,12 @@ void SlimeImageMode::PlayAgainButtonClicked() {
 }
 
 void SlimeImageMode::PlayTransitionSound() {
-    SoundController::Play(kTransitionSound);
+    SoundController::Play(GameSound::Transition);
 }
 
 void SlimeImageMode::Leave(bool toHub) {
     if (loading) return;  // already on the way out
-    SoundController::Play(kClickSound);
+    SoundController::Play(GameSound::Click);
     loading = true;
     (toHub ? MainMenu_loading : SlimeImage_Loading) = true;
     Show(FadeImage, true);

@@ -1,6 +1,7 @@
 #include "quest/LevelEndPanel.h"
 
 #include "ads/adsManager.h"
+#include "menus/GameSound.h"
 #include "menus/SoundController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Errors.h"
@@ -18,9 +19,6 @@
 #include "state/SlimeDataManager.h"
 
 namespace {
-constexpr int kWinSound = 21;
-constexpr int kCorrectSound = 22;
-constexpr int kErrorSound = 23;
 
 Image& ImageOf(const Ref<GameObject>& o) {
     return o->GetComponentChecked<Image>();
@@ -110,15 +108,15 @@ void LevelEndPanel::PlayAd() {
 }
 
 void LevelEndPanel::WinSound() {
-    SoundController::Play(kWinSound);
+    SoundController::Play(GameSound::QuestWon);
 }
 
 void LevelEndPanel::CorrectSound() {
-    SoundController::Play(kCorrectSound);
+    SoundController::Play(GameSound::Ting);
 }
 
 void LevelEndPanel::ErrorSound() {
-    SoundController::Play(kErrorSound);
+    SoundController::Play(GameSound::LevelEndError);
 }
 
 void LevelEndPanel::UpdateCoins() {

@@ -1,5 +1,6 @@
 #include "quest/QuestChallengeGameplay.h"
 
+#include "menus/GameSound.h"
 #include "menus/SoundController.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SceneManager.h"
@@ -14,8 +15,6 @@
 #include "state/SlimeModeRoutes.h"
 
 namespace {
-constexpr int kTingSound = 22;
-constexpr int kTransitionSound = 40;
 
 GameObject& Panel(const std::vector<Ref<GameObject>>& panels, size_t i) {
     return *At(panels, i);
@@ -123,11 +122,11 @@ Coroutine QuestChallengeGameplay::EndTimer() {
 
 void QuestChallengeGameplay::ShowFadeBackground() {
     FadeBg->SetActive(true);
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
 }
 
 void QuestChallengeGameplay::PlayTransitionSound() {
-    SoundController::Play(kTransitionSound);
+    SoundController::Play(GameSound::Transition);
 }
 
 void QuestChallengeGameplay::PlayParticles1() {

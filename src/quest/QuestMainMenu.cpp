@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/BigBannerCalling.h"
+#include "menus/GameSound.h"
 #include "menus/SoundController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Errors.h"
@@ -16,11 +17,6 @@
 #include "slime/VectorGrid.h"
 #include "state/PrefKeys.h"
 #include "state/SlimeDataManager.h"
-
-namespace {
-constexpr int kTingSound = 22;
-constexpr int kTransitionSound = 40;
-}  // namespace
 
 void QuestMainMenu::Awake() {
     instance = this;
@@ -111,11 +107,11 @@ void QuestMainMenu::NoButtonClicked() {
 }
 
 void QuestMainMenu::PlayTingSound() {
-    SoundController::Play(kTingSound);
+    SoundController::Play(GameSound::Ting);
 }
 
 void QuestMainMenu::PlayTransitionSound() {
-    SoundController::Play(kTransitionSound);
+    SoundController::Play(GameSound::Transition);
 }
 
 void QuestMainMenu::PlayBgMusic() {
