@@ -114,9 +114,9 @@ class SceneMonkeyTest : public GameFixture, public ::testing::WithParamInterface
     static bool WriteReplay(const fs::path& file, const std::vector<RecordedTouch>& stream,
                             long long frames) {
         std::ofstream out(file);
-        out << TouchRecordFormat::Header();
-        for (const RecordedTouch& t : stream) out << TouchRecordFormat::FormatEvent(t.frame, t.event);
-        out << TouchRecordFormat::FormatEnd(frames);
+        out << TouchRecordFormat::Header() << '\n';
+        for (const RecordedTouch& t : stream) out << TouchRecordFormat::FormatEvent(t.frame, t.event) << '\n';
+        out << TouchRecordFormat::FormatEnd(frames) << '\n';
         return static_cast<bool>(out);
     }
     // Lays the stream on the input script from the next engine frame on.

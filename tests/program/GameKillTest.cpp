@@ -2,7 +2,8 @@
 // "StateLab" scene, which pays 100 coins at start-up and at every tap, is fed a tap every few
 // frames and killed with SIGKILL somewhere between start-up and well into its run. After every kill
 // the store on disk must load as it stands, and it must hold at least every coin an earlier run
-// had landed there. GLOOP_KILL_ROUNDS sets the number of kills (the long run sets more).
+// had landed there. GLOOP_KILL_ROUNDS sets the number of kills: a few dozen by default, 200 in
+// scripts/test, 1000 or more for the long run.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -29,18 +30,18 @@ namespace {
 
 int Rounds() {
     const char* v = std::getenv("GLOOP_KILL_ROUNDS");
-    return v && *v ? std::atoi(v) : 200;
+    return v && *v ? std::atoi(v) : 40;
 }
 
 // A tap in the middle of the screen every `every` frames.
 void WriteTaps(const fs::path& file, int frames, int every) {
     std::ofstream out(file);
-    out << TouchRecordFormat::Header();
+    out << TouchRecordFormat::Header() << '\n';
     for (int f = 0; f + 1 < frames; f += every) {
-        out << TouchRecordFormat::FormatEvent(f, {0, TouchPhase::Began, {375, 667}});
-        out << TouchRecordFormat::FormatEvent(f + 1, {0, TouchPhase::Ended, {375, 667}});
+        out << TouchRecordFormat::FormatEvent(f, {0, TouchPhase::Began, {375, 667}}) << '\n';
+        out << TouchRecordFormat::FormatEvent(f + 1, {0, TouchPhase::Ended, {375, 667}}) << '\n';
     }
-    out << TouchRecordFormat::FormatEnd(frames);
+    out << TouchRecordFormat::FormatEnd(frames) << '\n';
 }
 
 // The game on the store, with its home and data folders in the test's folder.
