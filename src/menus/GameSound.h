@@ -34,6 +34,8 @@ enum Id : int {
     SquishColor = 45,
     Shutter = 46,  // a picture is captured
     SquishDecoration = 47,
+    Purchase = 48,        // a shop item is bought: the chime
+    NotEnoughCoins = 49,  // a shop item the balance cannot pay for
 };
 
 }  // namespace GameSound
@@ -87,7 +89,9 @@ inline constexpr const char* kGameSoundNames[] = {
     "SquishColor",       // 45 SquishColor
     "Shutter",           // 46 Shutter
     "SquishDecoration",  // 47 SquishDecoration
+    "Sparkle",           // 48 Purchase
+    "Error",             // 49 NotEnoughCoins
 };
 
 inline constexpr std::size_t kGameSoundCount = sizeof(kGameSoundNames) / sizeof(kGameSoundNames[0]);
-static_assert(kGameSoundCount > GameSound::SquishDecoration, "every game sound number in use needs a clip");
+static_assert(kGameSoundCount > GameSound::NotEnoughCoins, "every game sound number in use needs a clip");

@@ -8,6 +8,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
 #include "scenekit/SceneKit.h"
+#include "shop/ShopPage.h"
 #include "state/GameCatalogue.h"
 
 using namespace SceneKit;
@@ -118,15 +119,7 @@ GameObject* GalleryPage(Transform* parent) {
 GameObject* ShopPage(Transform* parent) {
     GameObject* root = PageRoot(parent, "ShopContent");
     Transform* panel = RibbonPanel(root->transform, "ShopPanel", "Shop", kPanelPosition, kPanelSize);
-    const char* treats[] = {"Unicorn", "Panda", "Cat", "Owl", "Bee", "Ghost"};
-    for (int i = 0; i < 6; ++i) {
-        Image* tile = Plate(panel, std::string("Shop") + treats[i], "PanelSmall", TileSpot(i), {168, 168});
-        Picture(tile->transform, "Treat", treats[i], {0, 16}, {96, 96});
-        Picture(tile->transform, "Coin", "Coin", {-30, -52}, {36, 36});
-        Label(tile->transform, "Price", "500", {18, -52}, {80, 40}, 28);
-        Picture(tile->transform, "Lock", "Lock", {56, 56}, {48, 48});
-    }
-    Body(panel, "ShopText", "New toppings are on their way!", -142);
+    ShopPage::Fill(panel);
     LabelButton(panel, "RateButton", "Rate us", {0, kButtonY}, {420, 112}, "PillPink",
                 Hub([](ModeSelection& h) { h.RateUsButtonClicked(); }));
     return root;

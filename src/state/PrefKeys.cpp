@@ -12,4 +12,12 @@ std::string DecorationPrefabName(int n) {
     return "DecorationPrefabName" + std::to_string(n);
 }
 
+std::string ShopOwned(const std::string& id) {
+    return "ShopOwned" + id;
+}
+
+std::string CardMet(const std::string& id) {
+    return "CardMet" + id;
+}
+
 }  // namespace PrefKeys

@@ -49,4 +49,9 @@ std::string TextureID(int n);
 std::string DecorationID(int n);
 std::string DecorationPrefabName(int n);
 
+// int, absent 0: 1 once the shop item `id` was bought ("ShopOwnedHeart").
+std::string ShopOwned(const std::string& id);
+// int, absent 0: 1 once the slime of card `id` was first played ("CardMetClassic7").
+std::string CardMet(const std::string& id);
+
 }  // namespace PrefKeys
