@@ -1,0 +1,107 @@
+#include "effects/TweenEffects.h"
+
+#include "menus/SoundController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+
+// The sound a landing badge makes: the button click.
+constexpr int kLandingSound = static_cast<int>(SoundController::mySounds::kbuttonClick);
+
+void PingPongScale(GameObject* object, float x, float y, float seconds, const char* ease) {
+    Tween::ScaleTo(object,
+                   {{"x", x}, {"y", y}, {"time", seconds}, {"easetype", ease}, {"looptype", "pingPong"}});
+}
+
+}  // namespace
+
+void PlayButtonTween::Start() {
+    Tween::ScaleTo(gameObject, {{"scale", Vector3{1.06f, 1.06f, 0.f}},
+                                {"time", 0.5f},
+                                {"easetype", "linear"},
+                                {"looptype", "pingPong"}});
+}
+
+void ButtonSimpleEffect::Start() { PingPongScale(gameObject, 0.85f, 0.85f, 1.f, "linear"); }
+
+void ScaleContinuousEffect::Start() {
+    Vector3 s = transform->localScale;
+    PingPongScale(gameObject, s.x + 0.01f, s.y + 0.01f, 0.7f, "linear");
+}
+
+void scaleAim::Start() {
+    Vector3 s = transform->localScale;
+    PingPongScale(gameObject, s.x + 0.05f, s.y + 0.05f, 0.7f, "easeOutElastic");
+}
+
+void ArrowScaleEffect::Start() { PingPongScale(gameObject, localScale_X, localScale_Y, time, "linear"); }
+
+void ItemsScaleEffect::Start() {
+    PingPongScale(gameObject, ScaleMyObjectTo, ScaleMyObjectTo, Time_ScaleMyOject, "linear");
+}
+
+void punchScale::Start() {
+    Tween::PunchScale(gameObject, {{"x", x}, {"y", y}, {"time", time}, {"looptype", "loop"}});
+}
+
+void CloudMovement::Start() {
+    Tween::MoveTo(gameObject, {{"x", 12.78f}, {"time", 30.f}, {"easetype", "linear"}});
+}
+
+void AmbientMovement::Start() {
+    Tween::MoveBy(gameObject, {{"y", 1.f},
+                               {"time", 0.6f},
+                               {"delay", delay},
+                               {"easetype", "easeInOutExpo"},
+                               {"looptype", "pingPong"}});
+}
+
+void MoveByEffect::Start() {
+    Tween::MoveBy(gameObject, {{"y", 2.f}, {"time", 2.f}, {"easetype", "easeInOutExpo"}});
+}
+
+void MoveToEffect::Start() {
+    Tween::MoveTo(gameObject, {{"y", 0.f}, {"time", 0.9f}, {"delay", 4.f}, {"easetype", "easeInExpo"}});
+}
+
+void Rotation::Start() {
+    transform->Rotate({0.f, 0.f, 8.f});
+    Tween::RotateTo(gameObject, {{"z", -17.f}, {"speed", 20.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
+}
+
+void RotationAnim::Start() {
+    Tween::RotateBy(gameObject, {{"z", -360.f}, {"speed", 65.f}, {"easetype", "linear"}, {"looptype", "loop"}});
+}
+
+void RotateByEffect::Start() {
+    Tween::RotateBy(gameObject,
+                    {{"z", 150.f}, {"time", 10.f}, {"delay", 0.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
+}
+
+void WheelRotation::Start() {
+    Tween::RotateTo(gameObject, {{"z", zAxis}, {"speed", speed}, {"easetype", easeType}});
+}
+
+void BasketEffect::Start() {
+    Tween::ShakeRotation(gameObject, {{"z", 10.f}, {"time", 0.4f}, {"delay", 0.f}, {"easetype", "linear"}});
+}
+
+void ShakeEffect::Start() {
+    Camera* camera = Camera::main();
+    if (!camera) return;  // a scene without a camera has nothing to shake
+    Tween::ShakePosition(camera->gameObject,
+                         {{"y", 0.1f}, {"time", 0.5f}, {"delay", 1.f}, {"easetype", "easeInOutBounce"}});
+}
+
+void ScaleAndSoundEffect::Start() {
+    Tween::ScaleTo(gameObject, {{"x", 1.f},
+                                {"y", 1.f},
+                                {"time", 0.3f},
+                                {"delay", DelayTime},
+                                {"easetype", "easeInOutBounce"},
+                                {"oncomplete", [] { SoundController::Play(kLandingSound); }},
+                                {"oncompletetarget", this}});
+}
