@@ -39,7 +39,9 @@ Coroutine FadeEffect::Fade() {
     }
 }
 
-void BlinkEffectCanvas::Start() { StartCoroutine(Blink()); }
+void BlinkEffectCanvas::Start() {
+    StartCoroutine(Blink());
+}
 
 Coroutine BlinkEffectCanvas::Blink() {
     for (;;) {

@@ -22,7 +22,9 @@ void SpinTo(GameObject* object, float z, float speed) {
 
 }  // namespace
 
-void ScaleEffect::Start() { StartCoroutine(Show()); }
+void ScaleEffect::Start() {
+    StartCoroutine(Show());
+}
 
 Coroutine ScaleEffect::Show() {
     ScaleXY(gameObject, 0.f, 0.f, 0.f, 0.f, "easeOutSine");
@@ -30,7 +32,8 @@ Coroutine ScaleEffect::Show() {
     ScaleXY(gameObject, 0.25f, 0.25f, 0.6f, 0.f, "easeOutSine");
     co_await WaitForSeconds(2.6f);
     GameObject* self = gameObject;
-    ScaleXY(self, 0.f, 0.f, 0.4f, 0.f, "easeOutSine", [self] { self->SetActive(false); }, this);
+    ScaleXY(
+        self, 0.f, 0.f, 0.4f, 0.f, "easeOutSine", [self] { self->SetActive(false); }, this);
 }
 
 void AnimateTitleEffect::Start() {
@@ -47,16 +50,23 @@ Coroutine AnimateTitleEffect::Animate() {
     }
     // Three springy stretches in a row; each waits for the one before, the last starts the rocking.
     GameObject* self = gameObject;
-    ScaleXY(self, 1.05f, 1.f, 1.f, 0.f, "easeInOutElastic", [this, self] {
-        ScaleXY(
-            self, 1.f, 1.05f, 1.f, 0.1f, "easeInOutElastic",
-            [this, self] { ScaleXY(self, 1.f, 1.f, 1.f, 0.3f, "easeInOutElastic", [this] { Rock(); }, this); },
-            this);
-    }, this);
+    ScaleXY(
+        self, 1.05f, 1.f, 1.f, 0.f, "easeInOutElastic",
+        [this, self] {
+            ScaleXY(
+                self, 1.f, 1.05f, 1.f, 0.1f, "easeInOutElastic",
+                [this, self] {
+                    ScaleXY(
+                        self, 1.f, 1.f, 1.f, 0.3f, "easeInOutElastic", [this] { Rock(); }, this);
+                },
+                this);
+        },
+        this);
 }
 
 void AnimateTitleEffect::Rock() {
-    Tween::RotateTo(gameObject, {{"z", -3.f}, {"speed", 4.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
+    Tween::RotateTo(gameObject,
+                    {{"z", -3.f}, {"speed", 4.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
 }
 
 void PlayButtonRotateEffect::Start() {
@@ -78,11 +88,14 @@ Coroutine PlayButtonRotateEffect::Wobble() {
     }
 }
 
-void MoveSprite::Start() { StartCoroutine(Run()); }
+void MoveSprite::Start() {
+    StartCoroutine(Run());
+}
 
 Coroutine MoveSprite::Run() {
     auto slide = [](GameObject* belt) {
-        if (belt) Tween::MoveTo(belt, {{"x", 12.8f}, {"time", 5.f}, {"islocal", true}, {"easetype", "linear"}});
+        if (belt)
+            Tween::MoveTo(belt, {{"x", 12.8f}, {"time", 5.f}, {"islocal", true}, {"easetype", "linear"}});
     };
     slide(ElectricBelt[0].get());
     co_await WaitForSeconds(5.f);

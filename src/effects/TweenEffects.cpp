@@ -25,7 +25,9 @@ void PlayButtonTween::Start() {
                                 {"looptype", "pingPong"}});
 }
 
-void ButtonSimpleEffect::Start() { PingPongScale(gameObject, 0.85f, 0.85f, 1.f, "linear"); }
+void ButtonSimpleEffect::Start() {
+    PingPongScale(gameObject, 0.85f, 0.85f, 1.f, "linear");
+}
 
 void ScaleContinuousEffect::Start() {
     Vector3 s = transform->localScale;
@@ -37,7 +39,9 @@ void scaleAim::Start() {
     PingPongScale(gameObject, s.x + 0.05f, s.y + 0.05f, 0.7f, "easeOutElastic");
 }
 
-void ArrowScaleEffect::Start() { PingPongScale(gameObject, localScale_X, localScale_Y, time, "linear"); }
+void ArrowScaleEffect::Start() {
+    PingPongScale(gameObject, localScale_X, localScale_Y, time, "linear");
+}
 
 void ItemsScaleEffect::Start() {
     PingPongScale(gameObject, ScaleMyObjectTo, ScaleMyObjectTo, Time_ScaleMyOject, "linear");
@@ -69,16 +73,19 @@ void MoveToEffect::Start() {
 
 void Rotation::Start() {
     transform->Rotate({0.f, 0.f, 8.f});
-    Tween::RotateTo(gameObject, {{"z", -17.f}, {"speed", 20.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
+    Tween::RotateTo(gameObject,
+                    {{"z", -17.f}, {"speed", 20.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
 }
 
 void RotationAnim::Start() {
-    Tween::RotateBy(gameObject, {{"z", -360.f}, {"speed", 65.f}, {"easetype", "linear"}, {"looptype", "loop"}});
+    Tween::RotateBy(gameObject,
+                    {{"z", -360.f}, {"speed", 65.f}, {"easetype", "linear"}, {"looptype", "loop"}});
 }
 
 void RotateByEffect::Start() {
-    Tween::RotateBy(gameObject,
-                    {{"z", 150.f}, {"time", 10.f}, {"delay", 0.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
+    Tween::RotateBy(
+        gameObject,
+        {{"z", 150.f}, {"time", 10.f}, {"delay", 0.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
 }
 
 void WheelRotation::Start() {

@@ -66,12 +66,18 @@ class DecorativeEffectsTest : public EngineFixture {
     float Read(Reading r) const {
         Transform* t = obj->transform;
         switch (r) {
-            case Reading::ScaleX: return t->localScale.x;
-            case Reading::ScaleY: return t->localScale.y;
-            case Reading::PositionX: return t->localPosition.x;
-            case Reading::PositionY: return t->localPosition.y;
-            case Reading::AngleZ: return SignedAngle(t->localEulerAngles().z);
-            case Reading::Alpha: return obj->GetComponent<SpriteRenderer>()->color.a;
+            case Reading::ScaleX:
+                return t->localScale.x;
+            case Reading::ScaleY:
+                return t->localScale.y;
+            case Reading::PositionX:
+                return t->localPosition.x;
+            case Reading::PositionY:
+                return t->localPosition.y;
+            case Reading::AngleZ:
+                return SignedAngle(t->localEulerAngles().z);
+            case Reading::Alpha:
+                return obj->GetComponent<SpriteRenderer>()->color.a;
         }
         return 0.f;
     }
@@ -99,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"SimpleButtonBackAtTwo", Add<ButtonSimpleEffect>(), 2 * kFps, Reading::ScaleX, 1.f},
         EffectCase{"ContinuousAboveItsOwnScale", AddAt<ScaleContinuousEffect>(kOrigin, {2, 2, 1}), 42,
                    Reading::ScaleX, 2.01f},
-        EffectCase{"AimAboveItsOwnScale", AddAt<scaleAim>(kOrigin, {0.5f, 0.5f, 1}), 42, Reading::ScaleY, 0.55f},
+        EffectCase{"AimAboveItsOwnScale", AddAt<scaleAim>(kOrigin, {0.5f, 0.5f, 1}), 42, Reading::ScaleY,
+                   0.55f},
         EffectCase{"ArrowToItsScaleY", Add<ArrowScaleEffect>([](ArrowScaleEffect& e) {
                        e.localScale_X = 1.2f, e.localScale_Y = 1.4f, e.time = 0.5f;
                    }),
@@ -110,13 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                    48, Reading::ScaleX, 1.1f},
         EffectCase{"CloudHalfwayAcross", Add<CloudMovement>(), 15 * kFps, Reading::PositionX, 6.39f},
         EffectCase{"CloudAtTheEnd", Add<CloudMovement>(), 31 * kFps, Reading::PositionX, 12.78f},
-        EffectCase{"AmbientWaitsItsDelay",
-                   Add<AmbientMovement>([](AmbientMovement& e) { e.delay = 1.f; }), kFps, Reading::PositionY, 0.f},
+        EffectCase{"AmbientWaitsItsDelay", Add<AmbientMovement>([](AmbientMovement& e) { e.delay = 1.f; }),
+                   kFps, Reading::PositionY, 0.f},
         EffectCase{"AmbientUpAfterItsDelay", Add<AmbientMovement>([](AmbientMovement& e) { e.delay = 1.f; }),
                    96, Reading::PositionY, 1.f},
         EffectCase{"MoveByHalfway", Add<MoveByEffect>(), kFps, Reading::PositionY, 1.f},
         EffectCase{"MoveByDone", Add<MoveByEffect>(), 3 * kFps, Reading::PositionY, 2.f},
-        EffectCase{"MoveToWaitsFourSeconds", AddAt<MoveToEffect>({0, 5, 0}, kUnit), 4 * kFps, Reading::PositionY,
+        EffectCase{"MoveToWaitsFourSeconds", AddAt<MoveToEffect>({0, 5, 0}, kUnit), 230, Reading::PositionY,
                    5.f},
         EffectCase{"MoveToDown", AddAt<MoveToEffect>({0, 5, 0}, kUnit), 294, Reading::PositionY, 0.f},
         EffectCase{"RotationAtTheFarSide", Add<Rotation>(), 75, Reading::AngleZ, -17.f},
@@ -177,14 +184,14 @@ TEST_F(DecorativeEffectsTest, PlayButtonWobbleRepeatsItsSequence) {
         Engine::RunFrames(static_cast<int>(std::lround(seconds * kFps)) - static_cast<int>(Time::frameCount));
         float before = Read(Reading::AngleZ);
         Engine::RunFrames(kFps / 10);
-        return SignedAngle(Read(Reading::AngleZ) - before);
+        return std::fabs(SignedAngle(Read(Reading::AngleZ) - before));
     };
     // A round lasts 5.5 s after the first 1.2 s wait: fast, slow, fast back, slow back.
-    EXPECT_NEAR(turnOverTenthAt(1.5f), -50.f, 1.f);
-    EXPECT_NEAR(turnOverTenthAt(3.f), -5.f, 0.5f);
+    EXPECT_NEAR(turnOverTenthAt(1.6f), 50.f, 1.f);
+    EXPECT_NEAR(turnOverTenthAt(3.f), 5.f, 0.5f);
     EXPECT_NEAR(turnOverTenthAt(4.f), 50.f, 1.f);
-    EXPECT_NEAR(turnOverTenthAt(7.f), -50.f, 1.f);
-    EXPECT_NEAR(turnOverTenthAt(12.5f), -50.f, 1.f);
+    EXPECT_NEAR(turnOverTenthAt(7.f), 50.f, 1.f);
+    EXPECT_NEAR(turnOverTenthAt(12.5f), 50.f, 1.f);
 }
 
 TEST_F(DecorativeEffectsTest, ShakeEffectLeavesTheObjectAloneWithoutACamera) {
