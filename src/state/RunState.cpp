@@ -6,6 +6,7 @@
 #include "classic/CreatedSlimeClassicPlay.h"
 #include "classic/SlimeClassicGamePlay.h"
 #include "dev/Autopilot.h"
+#include "effects/ParticleEffectsScript.h"
 #include "making/MySlimeCreated.h"
 #include "making/SlimeMakingGamePlay.h"
 #include "menus/ModeSelection.h"
@@ -51,6 +52,7 @@ void ForgetInstances() {
     GuessSlimeDrag::instance = nullptr;
     SlimeImageMode::instance = nullptr;
     SlimeImageMode::pickOnStart = false;
+    ParticleEffectsScript::instance = nullptr;
 }
 }  // namespace
 
