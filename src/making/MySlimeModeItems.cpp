@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "scenekit/SceneKit.h"
+#include "shop/ShopCatalogue.h"
+#include "shop/ShopLock.h"
 #include "state/ColorCode.h"
 #include "state/GameCatalogue.h"
 #include "state/SlimePalettes.h"
@@ -69,7 +71,28 @@ GameObject* ColourItem(Transform* parent, int nIndex) {
     return card->gameObject;
 }
 
-GameObject* DecorationItem(Transform* parent, const std::string& name, int nIndex) {
+// A slime texture from the shop: the card shows the pattern, and the slime is stirred white (palette
+// entry 5) before it takes the pattern, as a plain colour's slime takes its own colour.
+GameObject* TextureColourItem(Transform* parent, const ShopCatalogue::Item& shopItem) {
+    constexpr int kWhite = 5;
+    Button* card = Card(parent, std::string("Colour") + shopItem.id, kSmallCard, "PanelSmall");
+    auto texture = Resources::LoadTexture(shopItem.picture);
+    TexturePicture(card->transform, "Pattern", texture, {0, 6}, {104, 104});
+    UIFactory::CreateImage("Frame", card->transform, {0, 6}, {114, 114}, Resources::LoadSprite("SlimeFrame"))
+        ->raycastTarget = false;
+    auto* item = card->gameObject->AddComponent<QuestSlimeColorType>();
+    item->SlimeColorID = shopItem.id;
+    item->SlimeColor_Texture = texture;
+    item->SlimeColor_TextureSprite = Sprite::Create(texture, shopItem.id);
+    item->SlimeCurrentColor = ColorFromCode(At(SlimePalettes::kMain, kWhite));
+    Ref<QuestSlimeColorType> self = item;
+    ShopLock::Guard(card, shopItem, [self] { self->OnClickColor(kWhite); });
+    return card->gameObject;
+}
+
+// A decoration card; a shop topping's card keeps its lock until the topping is bought.
+GameObject* DecorationItem(Transform* parent, const std::string& name, int nIndex,
+                           const ShopCatalogue::Item* shopItem = nullptr) {
     Button* card = Card(parent, "Decoration" + name, kSmallCard, "PanelSmall");
     auto icon = Resources::LoadSprite(name);
     UIFactory::CreateImage("Icon", card->transform, {0, 0}, {104, 104}, icon)->raycastTarget = false;
@@ -79,7 +102,11 @@ GameObject* DecorationItem(Transform* parent, const std::string& name, int nInde
     item->Decoration_PrefabName = name;
     item->Decoration_PrefabTexture = icon ? icon->texture : nullptr;
     Ref<QuestSlimeDecorationType> self = item;
-    card->onClick.AddListener([self, nIndex] { self->OnClickDecoration(nIndex); });
+    auto use = [self, nIndex] { self->OnClickDecoration(nIndex); };
+    if (shopItem)
+        ShopLock::Guard(card, *shopItem, use);
+    else
+        card->onClick.AddListener(use);
     return card->gameObject;
 }
 
@@ -124,6 +151,17 @@ SlimeMakingGamePlay::MySlimeLoadData Catalogue() {
     for (const std::string& name : Decorations())
         data.SlimeDecoration_Prefabs.push_back(
             [name, i = n++](Transform* parent) { return DecorationItem(parent, name, i); });
+    // The shop's items follow the ones every player has: bought ones to pick, the others locked.
+    for (const ShopCatalogue::Item& item : ShopCatalogue::Items()) {
+        const ShopCatalogue::Item* shopItem = &item;
+        if (item.kind == ShopCatalogue::Kind::Texture)
+            data.SlimeColor_Prefabs.push_back(
+                [shopItem](Transform* parent) { return TextureColourItem(parent, *shopItem); });
+        else
+            data.SlimeDecoration_Prefabs.push_back([shopItem, i = n++](Transform* parent) {
+                return DecorationItem(parent, shopItem->id, i, shopItem);
+            });
+    }
     return data;
 }
 

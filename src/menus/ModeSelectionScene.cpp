@@ -18,6 +18,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
 #include "scenekit/SceneKit.h"
+#include "shop/ShopCatalogue.h"
 #include "state/GameCatalogue.h"
 #include "state/GameManager.h"
 
@@ -31,12 +32,20 @@ constexpr float kTabsY = 368.f;
 constexpr float kPagerY = -84.f;
 constexpr float kDotsY = -512.f;
 
-// The colour catalogue (one texture per colour item) and the decoration catalogue.
+// The colour catalogue (one texture per colour item) and the decoration catalogue, each with the
+// shop's items, so a slime made with a bought texture or topping is listed too.
 void FillCatalogues(myDatBase& base) {
     for (int i = 0; i < GameCatalogue::kSlimeColorCount; ++i)
         if (auto t = Resources::LoadTexture(GameCatalogue::ColorTexture(i))) base.allSlimeTextue.push_back(t);
     for (const char* name : GameCatalogue::kDecorations)
         if (auto s = Resources::LoadSprite(name)) base.allDexorationTexture.push_back(s->texture);
+    for (const ShopCatalogue::Item& item : ShopCatalogue::Items()) {
+        if (item.kind == ShopCatalogue::Kind::Texture) {
+            if (auto t = Resources::LoadTexture(item.picture)) base.allSlimeTextue.push_back(t);
+        } else if (auto s = Resources::LoadSprite(item.picture)) {
+            base.allDexorationTexture.push_back(s->texture);
+        }
+    }
 }
 
 // The page dots under the pager, in a centred row with their toggle group.
