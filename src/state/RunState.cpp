@@ -24,6 +24,7 @@
 #include "quest/QuestChallengeGameplay.h"
 #include "quest/QuestChallengesData.h"
 #include "quest/QuestMainMenu.h"
+#include "slime/Global.h"
 #include "slime/SlimeController.h"
 #include "state/CoinAnim.h"
 #include "state/GameManager.h"
@@ -63,6 +64,7 @@ void ResetRunState() {
     SlimeDataManager::ResetAllFlags();
     SlimeController::m_bDown = false;
     SlimeController::m_fUpDelay = 0.f;
+    Global::ResetStatics();
     SlimeModeRoutes::Get() = SlimeModeRoutes::Defaults();
     AdNetworks::SetOutside(nullptr);
     AdNetworks::SetSecond(nullptr);
