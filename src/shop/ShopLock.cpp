@@ -50,7 +50,8 @@ void Guard(Button* card, const ShopCatalogue::Item& item, std::function<void()> 
             return;
         }
         const ShopPurchase::Result result = ShopPurchase::Buy(shopItem->id);
-        if (result.outcome == ShopPurchase::Outcome::Bought || result.outcome == ShopPurchase::Outcome::AlreadyOwned)
+        if (result.outcome == ShopPurchase::Outcome::Bought ||
+            result.outcome == ShopPurchase::Outcome::AlreadyOwned)
             Opened(lock.get(), *shopItem);
         else if (result.outcome == ShopPurchase::Outcome::NotEnoughCoins) {
             SoundController::Play(GameSound::NotEnoughCoins);
@@ -65,8 +66,12 @@ void Notice(const GameObject* anyInScene, const std::string& message) {
     if (GameObject* old = GameObject::Find("ShopNotice")) Destroy(old);
     // The outer group shrinks away after a while; the pill inside pops in at once.
     GameObject* notice = Group(canvas->transform, "ShopNotice", kNoticeSpot, {520, 96});
-    AddTween(notice, {.kind = TweenAnimationKind::Scale, .from = Vector3{1, 1, 1}, .to = Vector3{0.2f, 0.2f, 1},
-                      .seconds = 0.25f, .delay = kNoticeSeconds, .ease = EaseType::easeInBack,
+    AddTween(notice, {.kind = TweenAnimationKind::Scale,
+                      .from = Vector3{1, 1, 1},
+                      .to = Vector3{0.2f, 0.2f, 1},
+                      .seconds = 0.25f,
+                      .delay = kNoticeSeconds,
+                      .ease = EaseType::easeInBack,
                       .onComplete = [notice] { Destroy(notice); }});
     Image* pill = Plate(notice->transform, "Pill", "PillLavender", {}, {520, 96});
     pill->raycastTarget = false;
