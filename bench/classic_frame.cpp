@@ -41,7 +41,8 @@ namespace {
 constexpr int kWarmUpFrames = 90;  // the scene's intro tweens and the first uploads settle
 
 void UsePrivateFolders() {
-    static const fs::path home = fs::temp_directory_path() / ("gloop-frame-bench-" + std::to_string(::getpid()));
+    static const fs::path home =
+        fs::temp_directory_path() / ("gloop-frame-bench-" + std::to_string(::getpid()));
     fs::create_directories(home / "Pictures");
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
@@ -58,8 +59,8 @@ class OwnXvfb {
         int fds[2];
         if (pipe(fds) != 0) return;
         std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x900x24", "-nolisten",
-                                         "tcp"};
+        std::vector<std::string> args = {"Xvfb", "-displayfd",  fd,          "-screen",
+                                         "0",    "1024x900x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -131,7 +132,8 @@ void RunClassic(benchmark::State& state, bool windowed) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         if (!step()) state.SkipWithError("the run ended");
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["median_ms"] = Median(ms);
     state.counters["draw_calls"] = Graphics::FrameStats().drawCalls;
