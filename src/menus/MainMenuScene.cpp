@@ -1,5 +1,6 @@
 // The main menu scene: the logo and a happy slime, a big pulsing Play button, settings, rate us and
-// the shop, the coin counter, and the consent panel a new player sees first.
+// the shop (the hub's shop page in a pop-up), the coin counter, and the consent panel a new player sees
+// first.
 
 #include "menus/DialogueManager.h"
 #include "menus/GameLinks.h"
@@ -7,6 +8,7 @@
 #include "menus/PrivacyPolicy.h"
 #include "platform/app/Application.h"
 #include "scenekit/SceneKit.h"
+#include "shop/ShopPage.h"
 
 using namespace SceneKit;
 
@@ -32,23 +34,14 @@ void BuildMenuContent(GameObject* game, MainMenu* menu) {
     IconButton(g, "ShopButton", "ButtonShop", {230, -560}, 128, [menu] { menu->ShopButtonClicked(); });
 }
 
-// One pack of the shop's list: its picture, its name and the promise.
-void ShopPack(Transform* panel, int index, const char* name) {
-    Image* tile =
-        Plate(panel, "Pack" + std::to_string(index), "PanelSmall", {0, 150.f - index * 150.f}, {520, 130});
-    Plate(tile->transform, "Thumb", "LevelBubble", {-180, 0}, {100, 100});
-    Label(tile->transform, "Name", name, {10, 14}, {260, 60}, 36);
-    Label(tile->transform, "Soon", "coming soon", {10, -26}, {260, 40}, 26, kPink);
-}
-
+// The same shop as the hub's Shop page: every treat with its price and lock, bought by a tap.
 GameObject* BuildShopPanel(SceneShell& shell, MainMenu* menu) {
     auto close = [menu] { menu->BackButtonClicked_ShopPanel(); };
-    Popup shop = shell.AddPopup({.name = "ShopPanel", .panelSize = {640, 760}, .close = close});
-    Label(shop.panel, "Heading", "Shop", {0, 290}, {560, 90}, 60);
-    const char* packs[] = {"Galaxy pack", "Glitter pack", "Ocean pack"};
-    for (int i = 0; i < 3; ++i) ShopPack(shop.panel, i, packs[i]);
-    IconButton(shop.panel, "CloseButton", "ButtonClose", {250, 330}, 100, close);
-    LabelButton(shop.panel, "BackButton", "Back", {0, -300}, {260, 100}, "PillMint", close);
+    Popup shop = shell.AddPopup({.name = "ShopPanel", .panelSize = {660, 800}, .close = close});
+    Label(shop.panel, "Heading", "Shop", {0, 320}, {560, 90}, 60);
+    ShopPage::Fill(shop.panel);
+    IconButton(shop.panel, "CloseButton", "ButtonClose", {260, 350}, 100, close);
+    LabelButton(shop.panel, "BackButton", "Back", {0, -310}, {260, 100}, "PillMint", close);
     return shop.root;
 }
 

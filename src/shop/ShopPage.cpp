@@ -60,7 +60,7 @@ void Tapped(Transform* panel, const ShopCatalogue::Item& item) {
             ShowOwned(tile, true);
             FlyCoins(panel, {tile->localPosition.x, tile->localPosition.y});
             GrowIn(tile->gameObject, "Bought", 0.8f, 0.4f);
-            Say(panel, std::string(item.label) + " is yours! Find it in Mine.");
+            Say(panel, std::string(item.label) + " is yours! Use it when you make a slime.");
             break;
         case ShopPurchase::Outcome::NotEnoughCoins:
             SoundController::Play(GameSound::NotEnoughCoins);
@@ -92,7 +92,7 @@ void Tile(Transform* panel, int i, const ShopCatalogue::Item& item) {
     Label(tile, "Price", std::to_string(item.price), {16, -44}, {70, 36}, 26);
     Picture(tile, "Lock", "Lock", {46, 46}, {42, 42});
     Picture(tile, "Owned", "Check", {46, 46}, {42, 42});
-    Label(tile, "Name", item.label, {0, -44}, {130, 36}, 24);
+    Label(tile, "Name", item.label, {0, -40}, {124, 44}, 24);
     ShowOwned(tile, ShopPurchase::Owns(item.id));
 }
 

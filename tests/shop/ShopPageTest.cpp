@@ -1,9 +1,11 @@
-// The hub's Shop page: a tap buys a treat the balance pays for and opens its tile; a treat too
-// dear stays locked and the page says how many coins are missing.
+// The shop, on the hub's Shop page and in the main menu's shop panel: a tap buys a treat the
+// balance pays for and opens its tile; a treat too dear stays locked and the page says how many
+// coins are missing.
 
 #include <gtest/gtest.h>
 
 #include "platform/ui/Text.h"
+#include "shop/ShopCatalogue.h"
 #include "shop/ShopPurchase.h"
 #include "state/CoinAnim.h"
 #include "state/PrefKeys.h"
@@ -13,7 +15,16 @@ namespace {
 
 class ShopPageTest : public GameFixture {
   protected:
-    void EnterShop(int coins) {
+    // The hub's Shop page, or with `fromMenu` the main menu's shop panel.
+    void EnterShop(int coins, bool fromMenu = false) {
+        if (fromMenu) {
+            PlayerPrefs::SetInt(PrefKeys::PolicyAgreed, 1);
+            PlayerPrefs::SetInt(PrefKeys::Coins, coins);
+            Enter("MainMenu");
+            ASSERT_TRUE(TestDriver::TapObject("ShopButton"));
+            TestDriver::RunFrames(30);
+            return;
+        }
         PlayerPrefs::SetInt(PrefKeys::Launched, 1);
         PlayerPrefs::SetInt(PrefKeys::Coins, coins);
         Enter("ModeSelection");
@@ -25,18 +36,24 @@ class ShopPageTest : public GameFixture {
     static bool PartShown(const std::string& tile, const std::string& part) {
         return GameObject::Find(tile)->transform->Find(part)->gameObject->activeSelf();
     }
-    static int Shown() { return CoinAnim::Instance->Coins(); }
+    static int ShownCoins() { return CoinAnim::Instance->Coins(); }
 };
 
 }  // namespace
 
-TEST_F(ShopPageTest, TapWithEnoughCoinsBuysOnceAndOpensTheTile) {
-    EnterShop(100);
+class ShopEverywhereTest : public ShopPageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ShopEverywhereTest, OffersTheWholeCatalogueAndATapWithEnoughCoinsBuysOnceAndOpensTheTile) {
+    EnterShop(100, GetParam());
+    for (const ShopCatalogue::Item& item : ShopCatalogue::Items()) {
+        ASSERT_TRUE(Shown(std::string("Shop") + item.id)) << item.id;
+        EXPECT_TRUE(PartShown(std::string("Shop") + item.id, "Lock")) << item.id;
+    }
     ASSERT_TRUE(PartShown("ShopHeart", "Lock"));
     ASSERT_TRUE(TestDriver::TapObject("ShopHeart"));
     TestDriver::RunFrames(60);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 70);
-    EXPECT_EQ(Shown(), 70);
+    EXPECT_EQ(ShownCoins(), 70);
     EXPECT_TRUE(ShopPurchase::Owns("Heart"));
     EXPECT_FALSE(PartShown("ShopHeart", "Lock"));
     EXPECT_FALSE(PartShown("ShopHeart", "Price"));
@@ -48,13 +65,16 @@ TEST_F(ShopPageTest, TapWithEnoughCoinsBuysOnceAndOpensTheTile) {
     EXPECT_EQ(Message(), "Heart is already yours.");
 }
 
+INSTANTIATE_TEST_SUITE_P(HubPageAndMenuPanel, ShopEverywhereTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "MainMenu" : "Hub"; });
+
 TEST_F(ShopPageTest, TapWithoutEnoughCoinsSaysWhatIsMissingAndChangesNothing) {
     EnterShop(10);
     ASSERT_TRUE(TestDriver::TapObject("ShopSpider"));
     TestDriver::RunFrames(10);
     EXPECT_EQ(Message(), "40 coins missing");
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 10);
-    EXPECT_EQ(Shown(), 10);
+    EXPECT_EQ(ShownCoins(), 10);
     EXPECT_FALSE(ShopPurchase::Owns("Spider"));
     EXPECT_TRUE(PartShown("ShopSpider", "Lock"));
 }
