@@ -3,6 +3,7 @@
 
 #include "classic/CreatedSlimeClassicPlay.h"
 #include "classic/SlimeClassicGamePlay.h"
+#include "effects/TweenEffects.h"
 #include "making/MySlimeCreated.h"
 #include "platform/render/Resources.h"
 #include "quest/QuestLevelCatalogue.h"
@@ -29,7 +30,8 @@ Bar BuildProgressBar(Transform* canvas, Transform* wallet) {
     GameObject* from = GameObject::Create("CoinTarget", wallet);
     from->transform->localPosition = {-375.f + 24.f, kBarY - 667.f + 28.f, 0};
     bar.fill->gameObject->AddComponent<ProgressBar>()->CoinTarget = from;
-    Pulse(Plate(bar.frame->transform, "BarCoin", "Coin", {300, 0}, {84, 84})->gameObject, 1.1f, 0.5f);
+    Plate(bar.frame->transform, "BarCoin", "Coin", {300, 0}, {84, 84})
+        ->gameObject->AddComponent<ItemsScaleEffect>(1.1f, 0.5f);
     return bar;
 }
 

@@ -1,8 +1,6 @@
 #include "effects/FadeEffects.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Graphic.h"
 
 namespace {
 
@@ -10,20 +8,7 @@ constexpr float kStepSeconds = 0.05f;
 
 }  // namespace
 
-float EffectAlpha(GameObject* object) {
-    if (auto* sprite = object->GetComponent<SpriteRenderer>()) return sprite->color.a;
-    if (auto* graphic = object->GetComponent<Graphic>()) return graphic->color.a;
-    return 1.f;
-}
-
-void SetEffectAlpha(GameObject* object, float alpha) {
-    // Fades work on white art: the colour is white with the given alpha.
-    Color white{1.f, 1.f, 1.f, alpha};
-    if (auto* sprite = object->GetComponent<SpriteRenderer>()) sprite->color = white;
-    if (auto* graphic = object->GetComponent<Graphic>()) graphic->color = white;
-}
-
-void FadeEffect::Start() {
+void FadeEffect::Play() {
     if (startClear_) SetEffectAlpha(gameObject, 0.f);
     StartCoroutine(Fade());
 }
@@ -39,7 +24,7 @@ Coroutine FadeEffect::Fade() {
     }
 }
 
-void BlinkEffectCanvas::Start() {
+void BlinkEffectCanvas::Play() {
     StartCoroutine(Blink());
 }
 

@@ -3,15 +3,11 @@
 // until it reaches its limit; the test comes before each step, so a fade that starts at its limit
 // ends at once and one that oversteps stops at the next test, past the limit.
 
-#include "platform/core/Component.h"
+#include "effects/DecorativeEffect.h"
 
-// The alpha of the object's sprite renderer or, failing that, of its UI graphic.
-float EffectAlpha(GameObject* object);
-void SetEffectAlpha(GameObject* object, float alpha);
-
-class FadeEffect : public Component {
+class FadeEffect : public DecorativeEffect {
   public:
-    void Start() override;
+    void Play() override;
 
   protected:
     // `startClear`: the object turns transparent at start; otherwise it fades from where it is.
@@ -54,11 +50,11 @@ class FadeOffColorEffectSprite : public FadeEffect {
 };
 
 // Switches its image between transparent and opaque white for ever.
-class BlinkEffectCanvas : public Cloneable<BlinkEffectCanvas> {
+class BlinkEffectCanvas : public Cloneable<BlinkEffectCanvas, DecorativeEffect> {
   public:
     float BlinktimeOff = 0.4f;
     float BlinktimeOn = 0.6f;
-    void Start() override;
+    void Play() override;
 
   private:
     Coroutine Blink();

@@ -22,7 +22,7 @@ void SpinTo(GameObject* object, float z, float speed) {
 
 }  // namespace
 
-void ScaleEffect::Start() {
+void ScaleEffect::Play() {
     StartCoroutine(Show());
 }
 
@@ -36,7 +36,7 @@ Coroutine ScaleEffect::Show() {
         self, 0.f, 0.f, 0.4f, 0.f, "easeOutSine", [self] { self->SetActive(false); }, this);
 }
 
-void AnimateTitleEffect::Start() {
+void AnimateTitleEffect::Play() {
     SetEffectAlpha(gameObject, 0.f);
     StartCoroutine(Animate());
 }
@@ -69,7 +69,7 @@ void AnimateTitleEffect::Rock() {
                     {{"z", -3.f}, {"speed", 4.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
 }
 
-void PlayButtonRotateEffect::Start() {
+void PlayButtonRotateEffect::Play() {
     transform->Rotate({0.f, 0.f, 5.f});
     StartCoroutine(Wobble());
 }
@@ -88,7 +88,7 @@ Coroutine PlayButtonRotateEffect::Wobble() {
     }
 }
 
-void MoveSprite::Start() {
+void MoveSprite::Play() {
     StartCoroutine(Run());
 }
 

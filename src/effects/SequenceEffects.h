@@ -2,23 +2,23 @@
 // Decorative behaviours that play a timed sequence of tweens on their own object. Each starts by
 // itself when its object is first updated (RotateEffect: whenever it is enabled) and stops with it.
 
-#include "platform/core/Component.h"
+#include "effects/DecorativeEffect.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Easing.h"
 
 // A pop-up badge: appears small, stays about 2.6 s, shrinks away and deactivates its object.
-class ScaleEffect : public Cloneable<ScaleEffect> {
+class ScaleEffect : public Cloneable<ScaleEffect, DecorativeEffect> {
   public:
-    void Start() override;
+    void Play() override;
 
   private:
     Coroutine Show();
 };
 
 // The title: fades in after a second, stretches with a spring, then rocks gently for ever.
-class AnimateTitleEffect : public Cloneable<AnimateTitleEffect> {
+class AnimateTitleEffect : public Cloneable<AnimateTitleEffect, DecorativeEffect> {
   public:
-    void Start() override;
+    void Play() override;
 
   private:
     Coroutine Animate();
@@ -26,19 +26,19 @@ class AnimateTitleEffect : public Cloneable<AnimateTitleEffect> {
 };
 
 // The play button's wobble: spins fast, then slowly, one way then the other, and again.
-class PlayButtonRotateEffect : public Cloneable<PlayButtonRotateEffect> {
+class PlayButtonRotateEffect : public Cloneable<PlayButtonRotateEffect, DecorativeEffect> {
   public:
-    void Start() override;
+    void Play() override;
 
   private:
     Coroutine Wobble();
 };
 
 // A conveyor belt of two pieces sliding out one after the other.
-class MoveSprite : public Cloneable<MoveSprite> {
+class MoveSprite : public Cloneable<MoveSprite, DecorativeEffect> {
   public:
     Ref<GameObject> ElectricBelt[2];
-    void Start() override;
+    void Play() override;
 
   private:
     Coroutine Run();

@@ -18,44 +18,44 @@ void PingPongScale(GameObject* object, float x, float y, float seconds, const ch
 
 }  // namespace
 
-void PlayButtonTween::Start() {
+void PlayButtonTween::Play() {
     Tween::ScaleTo(gameObject, {{"scale", Vector3{1.06f, 1.06f, 0.f}},
                                 {"time", 0.5f},
                                 {"easetype", "linear"},
                                 {"looptype", "pingPong"}});
 }
 
-void ButtonSimpleEffect::Start() {
+void ButtonSimpleEffect::Play() {
     PingPongScale(gameObject, 0.85f, 0.85f, 1.f, "linear");
 }
 
-void ScaleContinuousEffect::Start() {
+void ScaleContinuousEffect::Play() {
     Vector3 s = transform->localScale;
     PingPongScale(gameObject, s.x + 0.01f, s.y + 0.01f, 0.7f, "linear");
 }
 
-void scaleAim::Start() {
+void scaleAim::Play() {
     Vector3 s = transform->localScale;
     PingPongScale(gameObject, s.x + 0.05f, s.y + 0.05f, 0.7f, "easeOutElastic");
 }
 
-void ArrowScaleEffect::Start() {
+void ArrowScaleEffect::Play() {
     PingPongScale(gameObject, localScale_X, localScale_Y, time, "linear");
 }
 
-void ItemsScaleEffect::Start() {
+void ItemsScaleEffect::Play() {
     PingPongScale(gameObject, ScaleMyObjectTo, ScaleMyObjectTo, Time_ScaleMyOject, "linear");
 }
 
-void punchScale::Start() {
+void punchScale::Play() {
     Tween::PunchScale(gameObject, {{"x", x}, {"y", y}, {"time", time}, {"looptype", "loop"}});
 }
 
-void CloudMovement::Start() {
+void CloudMovement::Play() {
     Tween::MoveTo(gameObject, {{"x", 12.78f}, {"time", 30.f}, {"easetype", "linear"}});
 }
 
-void AmbientMovement::Start() {
+void AmbientMovement::Play() {
     Tween::MoveBy(gameObject, {{"y", 1.f},
                                {"time", 0.6f},
                                {"delay", delay},
@@ -63,47 +63,47 @@ void AmbientMovement::Start() {
                                {"looptype", "pingPong"}});
 }
 
-void MoveByEffect::Start() {
+void MoveByEffect::Play() {
     Tween::MoveBy(gameObject, {{"y", 2.f}, {"time", 2.f}, {"easetype", "easeInOutExpo"}});
 }
 
-void MoveToEffect::Start() {
+void MoveToEffect::Play() {
     Tween::MoveTo(gameObject, {{"y", 0.f}, {"time", 0.9f}, {"delay", 4.f}, {"easetype", "easeInExpo"}});
 }
 
-void Rotation::Start() {
+void Rotation::Play() {
     transform->Rotate({0.f, 0.f, 8.f});
     Tween::RotateTo(gameObject,
                     {{"z", -17.f}, {"speed", 20.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
 }
 
-void RotationAnim::Start() {
+void RotationAnim::Play() {
     Tween::RotateBy(gameObject,
                     {{"z", -360.f}, {"speed", 65.f}, {"easetype", "linear"}, {"looptype", "loop"}});
 }
 
-void RotateByEffect::Start() {
+void RotateByEffect::Play() {
     Tween::RotateBy(
         gameObject,
         {{"z", 150.f}, {"time", 10.f}, {"delay", 0.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
 }
 
-void WheelRotation::Start() {
+void WheelRotation::Play() {
     Tween::RotateTo(gameObject, {{"z", zAxis}, {"speed", speed}, {"easetype", easeType}});
 }
 
-void BasketEffect::Start() {
+void BasketEffect::Play() {
     Tween::ShakeRotation(gameObject, {{"z", 10.f}, {"time", 0.4f}, {"delay", 0.f}, {"easetype", "linear"}});
 }
 
-void ShakeEffect::Start() {
+void ShakeEffect::Play() {
     Camera* camera = Camera::main();
     if (!camera) return;  // a scene without a camera has nothing to shake
     Tween::ShakePosition(camera->gameObject,
                          {{"y", 0.1f}, {"time", 0.5f}, {"delay", 1.f}, {"easetype", "easeInOutBounce"}});
 }
 
-void ScaleAndSoundEffect::Start() {
+void ScaleAndSoundEffect::Play() {
     Tween::ScaleTo(gameObject, {{"x", 1.f},
                                 {"y", 1.f},
                                 {"time", 0.3f},

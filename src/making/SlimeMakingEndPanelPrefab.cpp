@@ -2,6 +2,7 @@
 // through the particle camera once the panel is up: the new slime with its decoration, the coin counter the
 // reward flies to, the two ways on, and the confetti that bursts over it all.
 
+#include "effects/TweenEffects.h"
 #include "making/MySlimeModeParts.h"
 #include "making/SlimeMakingEndPanel.h"
 #include "making/SlimeMakingGamePlay.h"
@@ -59,10 +60,10 @@ void SlimePicture(Transform* panel, SlimeMakingEndPanel& end) {
         Image* star = UIFactory::CreateImage("Twinkle", panel, {t.x, kSlimeY + t.y}, {t.z, t.z},
                                              Resources::LoadSprite("Star"));
         star->raycastTarget = false;
-        Pulse(star->gameObject, 1.25f, 0.5f + t.z / 100.f);
+        star->gameObject->AddComponent<ItemsScaleEffect>(1.25f, 0.5f + t.z / 100.f);
     }
     GameObject* bob = UIFactory::CreateElement("SlimeBob", panel, {0, kSlimeY}, {320, 320});
-    Pulse(bob, 1.04f, 0.7f);
+    bob->AddComponent<ItemsScaleEffect>(1.04f, 0.7f);
     Image* slime = UIFactory::CreateImage("MySlime", bob->transform, {}, {300, 300});
     slime->raycastTarget = false;
     end.MySlime = slime;
@@ -107,7 +108,7 @@ GameObject* EndPanel(Transform* sceneCanvas, SlimeMakingGamePlay& making) {
     Ref<SlimeMakingEndPanel> e = end;
     Button* play = LabelButton(panel->transform, "LetsPlayButton", "Let's play", {0, -280}, {400, 110},
                                "PillPink", [e] { e->SlimeMaking_LetsPlayButton(); });
-    Pulse(play->gameObject, 1.05f, 0.6f);
+    play->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.6f);
     LabelButton(panel->transform, "MySlimesButton", "My slimes", {0, -390}, {300, 90}, "PillMint",
                 [e] { e->MySlimesButtonClicked(); });
 

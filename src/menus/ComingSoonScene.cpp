@@ -1,5 +1,6 @@
 #include "menus/ComingSoonScene.h"
 
+#include "effects/TweenEffects.h"
 #include "menus/SoundController.h"
 #include "platform/core/SceneManager.h"
 #include "scenekit/SceneKit.h"
@@ -31,7 +32,8 @@ void BuildComingSoonScene(const std::string& modeName, const std::string& pictur
     SceneShell& shell = SceneShell::Create({.backdrop = "BgMenu"});
     shell.HomeButton(GoHome);
     Transform* card = RibbonPanel(shell.canvas(), "ComingSoonCard", modeName, {0, -20}, {640, 820});
-    Pulse(Picture(card, "ModePicture", picture, {0, 150}, {300, 300})->gameObject, 1.05f, 0.7f);
+    Picture(card, "ModePicture", picture, {0, 150}, {300, 300})
+        ->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.7f);
     Label(card, "ComingSoon", "Coming soon", {0, -70}, {560, 100}, 68, kPink);
     Paragraph(card, "ComingSoonText", "Our slime chefs are still mixing this one. Check back soon!",
               {0, -180}, {520, 120});

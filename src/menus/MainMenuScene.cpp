@@ -2,6 +2,8 @@
 // the shop (the hub's shop page in a pop-up), the coin counter, and the consent panel a new player sees
 // first.
 
+#include "effects/SequenceEffects.h"
+#include "effects/TweenEffects.h"
 #include "menus/DialogueManager.h"
 #include "menus/GameLinks.h"
 #include "menus/MainMenu.h"
@@ -16,8 +18,9 @@ namespace {
 
 void BuildMenuContent(GameObject* game, MainMenu* menu) {
     Transform* g = game->transform;
-    Wobble(Plate(g, "Logo", "Logo", {0, 380}, {520, 260})->gameObject);
-    Pulse(Plate(g, "HappySlime", "CharacterHappy", {0, 90}, {300, 300})->gameObject, 1.06f, 0.7f);
+    Plate(g, "Logo", "Logo", {0, 380}, {520, 260})->gameObject->AddComponent<AnimateTitleEffect>();
+    Plate(g, "HappySlime", "CharacterHappy", {0, 90}, {300, 300})
+        ->gameObject->AddComponent<ItemsScaleEffect>(1.06f, 0.7f);
     Image* bubble = Plate(g, "Bubble", "PillLavender", {0, -110}, {520, 96});
     auto* dialogue = bubble->gameObject->AddComponent<DialogueManager>();
     dialogue->dialogueText = Label(bubble->transform, "Said", "", {0, 4}, {500, 90}, 38, Color::white());
@@ -25,7 +28,7 @@ void BuildMenuContent(GameObject* game, MainMenu* menu) {
 
     Button* play =
         IconButton(g, "PlayButton", "ButtonPlay", {0, -300}, 230, [menu] { menu->PlayButtonClicked(); });
-    Pulse(play->gameObject, 1.08f, 0.6f);
+    play->gameObject->AddComponent<PlayButtonTween>();
     Label(g, "PlayLabel", "Play", {0, -440}, {300, 80}, 54);
 
     IconButton(g, "SettingsButton", "ButtonSettings", {-230, -560}, 128,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/TweenEffects.h"
 #include "menus/HorizontalScrollSnap.h"
 #include "menus/ModeSelection.h"
 #include "platform/render/Resources.h"
@@ -45,7 +46,7 @@ GameObject* FunPage(Transform* parent) {
     Transform* panel = RibbonPanel(root->transform, "FunPanel", "Let's squish!", kPanelPosition, kPanelSize);
     Button* classic = ModeCard(panel, "FunClassicCard", "ModeClassic", "Classic", {-148, 150}, 200,
                                Hub([](ModeSelection& h) { h.ClassicSlimelicked(); }));
-    Pulse(classic->gameObject);
+    classic->gameObject->AddComponent<PlayButtonTween>();
     ModeCard(panel, "FunPainterCard", "ModePainter", "Painter", {148, 150}, 200,
              Hub([](ModeSelection& h) { h.SlimePainterButtonClicked(); }));
     ModeCard(panel, "FunGuessCard", "ModeGuess", "Guess", {-148, -130}, 200,
@@ -60,7 +61,7 @@ GameObject* MySlimesPage(Transform* parent) {
     Transform* panel = RibbonPanel(root->transform, "MySlimesPanel", "My slimes", kPanelPosition, kPanelSize);
     Button* card = IconButton(panel, "MySlimesCard", "ModeCreate", {0, 110}, 280,
                               Hub([](ModeSelection& h) { h.CreateSlimeClicked(); }));
-    Pulse(card->gameObject);
+    card->gameObject->AddComponent<PlayButtonTween>();
     Body(panel, "MySlimesText", "Mix glue, colours and toppings, then keep your slime for ever!", -100);
     LabelButton(panel, "MySlimesButton", "Open my slimes", {0, kButtonY}, {420, 112}, "PillPink",
                 Hub([](ModeSelection& h) { h.CreateSlimeClicked(); }));
@@ -89,7 +90,7 @@ GameObject* QuestPage(Transform* parent) {
         RibbonPanel(root->transform, "QuestPagePanel", "Pip-Pip's Quest", kPanelPosition, kPanelSize);
     Button* card = IconButton(panel, "QuestCard", "ModeQuest", {0, 120}, 260,
                               Hub([](ModeSelection& h) { h.TriviaChallengeClicked(); }));
-    Pulse(card->gameObject);
+    card->gameObject->AddComponent<PlayButtonTween>();
     // The page is filled after the hub has written its level texts: it shows the same level.
     std::string level = "Level 1";
     if (ModeSelection::instance)
@@ -107,7 +108,7 @@ GameObject* GalleryPage(Transform* parent) {
     Transform* panel = RibbonPanel(root->transform, "GalleryPanel", "Gallery", kPanelPosition, kPanelSize);
     Button* photo = ModeCard(panel, "GalleryPhotoCard", "ModePhoto", "From a photo", {-150, 120}, 220,
                              Hub([](ModeSelection& h) { h.SlimeImageButtonClicked(); }));
-    Pulse(photo->gameObject);
+    photo->gameObject->AddComponent<PlayButtonTween>();
     ModeCard(panel, "GalleryPainterCard", "ModePainter", "Paint it", {150, 120}, 220,
              Hub([](ModeSelection& h) { h.SlimePainterButtonClicked(); }));
     Body(panel, "GalleryText", "Turn your photos and drawings into slime", -110);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/TweenEffects.h"
 #include "making/CreateSlimeType.h"
 #include "menus/ModeSelection.h"
 #include "menus/ModeSelectionEmptyHint.h"
@@ -74,7 +75,7 @@ GameObject* BuildQuestPanel(Transform* canvas, ModeSelection& hub) {
     for (int level = 1; level <= 20; ++level) QuestLevelBubble(list->transform, hub, level);
     Button* play = LabelButton(panel, "PlayQuestButton", "Play quest", {0, -392}, {440, 124}, "PillPink",
                                [] { ModeSelection::instance->QuestModeClicked(); });
-    Pulse(play->gameObject, 1.05f, 0.6f);
+    play->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.6f);
     if (Transform* label = play->transform->Find("Label"))
         label->gameObject->GetComponent<RectTransform>()->SetAnchoredPosition({0, 16});
     // The second level text rides on the play button: where the quest goes on.
@@ -95,7 +96,7 @@ GameObject* BuildMySlimesPanel(Transform* canvas, ModeSelection& hub) {
     Transform* panel = PanelLayer(canvas, "MySlimes", "My slimes", "MoveIn_CreateMode", layer);
     Button* make = LabelButton(panel, "MakeSlimeButton", "Make a slime", {0, 360}, {460, 116}, "PillPink",
                                [] { ModeSelection::instance->SlimeMakingButtonClicked(); });
-    Pulse(make->gameObject, 1.05f, 0.6f);
+    make->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.6f);
     Label(panel, "MySlimesHint", "Tap one of your slimes to play with it", {0, 262}, {600, 50}, 30);
     GameObject* list = ScrollList(panel, {.name = "MySlimeList", .position = {0, -120}, .cell = {180, 190}});
     hub.MySlimeModeScroll_Content = list;

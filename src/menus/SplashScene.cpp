@@ -1,6 +1,7 @@
 // The start-up scene: the logo, then a slime-shaped loading bar, then the main menu. The run's
 // persistent services are born here.
 
+#include "effects/TweenEffects.h"
 #include "menus/Splash.h"
 #include "scenekit/SceneKit.h"
 
@@ -17,8 +18,8 @@ GameObject* BuildLogo(Transform* canvas) {
 
 GameObject* BuildSlimeLoading(Transform* canvas, Image*& bar) {
     GameObject* loading = Group(canvas, "SlimeLoading", {0, 0}, {750, 900});
-    Pulse(Plate(loading->transform, "Slime", "CharacterHappy", {0, 160}, {360, 360})->gameObject, 1.08f,
-          0.4f);
+    Plate(loading->transform, "Slime", "CharacterHappy", {0, 160}, {360, 360})
+        ->gameObject->AddComponent<ItemsScaleEffect>(1.08f, 0.4f);
     bar = MakeBar(loading->transform, {.position = {0, -120}}).fill;
     Label(loading->transform, "LoadingText", "Mixing your slime...", {0, -220}, {700, 80}, 44);
     loading->SetActive(false);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/LoopEffects.h"
+#include "effects/TweenEffects.h"
 #include "modes/GuessColorSelected.h"
 #include "modes/GuessSlime.h"
 #include "modes/GuessSlimeColors.h"
@@ -117,7 +119,7 @@ void ColorChoice(Transform* parent, const std::string& side, Vector2 at, Ref<Gam
     pick->ColorSelectedText = name->gameObject;
     Ref<GuessColorSelected> ref = pick;
     button->onClick.AddListener([ref] { ref->ColorButtonClicked(); });
-    Wobble(button->gameObject, 3.f, 1.4f);
+    button->gameObject->AddComponent<ToAndFro>(3.f, 1.4f);
     image = button->gameObject;
     text = name->gameObject;
 }
@@ -174,17 +176,17 @@ void BuildResult(Transform* canvas, GuessSlime& guess, GameObject* wallet) {
     Ref<GuessSlime> ref = &guess;
     Image* happy = Picture(canvas, "SuccessCharacter", "CharacterHappy", {}, {280, 280});
     Pin(happy->gameObject, {0.5f, 0.f}, {-190, 150});
-    Wobble(happy->gameObject, 6.f, 0.9f);
+    happy->gameObject->AddComponent<ToAndFro>(6.f, 0.9f);
     Image* sad = Picture(canvas, "FailCharacter", "CharacterSad", {}, {280, 280});
     Pin(sad->gameObject, {0.5f, 0.f}, {-190, 150});
     Button* yay = LabelButton(canvas, "YayButton", "Yay!", {}, {300, 130}, "PillPink",
                               [ref] { ref->YayButtonClicked(); });
     Pin(yay->gameObject, {0.5f, 0.f}, {150, 170});
-    Pulse(yay->gameObject, 1.07f, 0.6f);
+    yay->gameObject->AddComponent<ItemsScaleEffect>(1.07f, 0.6f);
     Button* ok = LabelButton(canvas, "OkButton", "Try again", {}, {300, 130}, "PillMint",
                              [ref] { ref->OkButtonClicked(); });
     Pin(ok->gameObject, {0.5f, 0.f}, {150, 170});
-    Pulse(ok->gameObject, 1.07f, 0.6f);
+    ok->gameObject->AddComponent<ItemsScaleEffect>(1.07f, 0.6f);
     Button* home =
         IconButton(canvas, "HomeButton", "ButtonHome", {}, 112, [ref] { ref->HomeButtonClicked(); });
     Pin(home->gameObject, {0.f, 1.f}, {70, -74});  // where the leave button was
@@ -192,7 +194,7 @@ void BuildResult(Transform* canvas, GuessSlime& guess, GameObject* wallet) {
     coins->preserveAspect = false;
     Pin(coins->gameObject, {0.5f, 0.f}, {0, 440});
     Label(coins->transform, "Reward", "+100", {40, 2}, {200, 70}, 46);
-    Pulse(coins->gameObject, 1.08f, 0.5f);
+    coins->gameObject->AddComponent<ItemsScaleEffect>(1.08f, 0.5f);
     for (GameObject* o : {happy->gameObject, sad->gameObject, yay->gameObject, ok->gameObject,
                           home->gameObject, coins->gameObject})
         o->SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "modes/SlimeImageModeScene.h"
 
+#include "effects/TweenEffects.h"
 #include "modes/AlbumImages.h"
 #include "modes/Permissions.h"
 #include "modes/PhotoChooser.h"
@@ -37,7 +38,8 @@ void BuildSelectPopup(SceneShell& shell, SlimeImageMode& mode, GameObject* album
     Transform* panel = popup.panel;
     Image* ribbon = Picture(panel, "Ribbon", "Ribbon", {0, 422}, {560, 154});
     Text* heading = Label(ribbon->transform, "Heading", "Slime from a photo", {0, 14}, {460, 80}, 46);
-    Pulse(Picture(panel, "ModePicture", "ModePhoto", {0, 180}, {280, 280})->gameObject, 1.04f, 0.8f);
+    Picture(panel, "ModePicture", "ModePhoto", {0, 180}, {280, 280})
+        ->gameObject->AddComponent<ItemsScaleEffect>(1.04f, 0.8f);
     Text* body = Paragraph(panel, "SelectText", "Pick a picture and it turns into a squishy slime!", {0, -30},
                            {520, 110}, 34);
     Button* choose = LabelButton(panel, "ChoosePhotoButton", "Choose a photo", {0, -160}, {420, 116},
@@ -78,10 +80,9 @@ void BuildPointingHint(Transform* canvas, SlimeImageMode& mode) {
     Image* bubble = Plate(hint->transform, "HintBubble", "PanelWide", {0, 300}, {560, 130});
     Label(bubble->transform, "HintText", "Poke your photo slime!", {0, 0}, {520, 90}, 38);
     Mode ref = &mode;
-    Pulse(IconButton(hint->transform, "OkButton", "ButtonOk", {0, -330}, 130,
-                     On(ref, [](SlimeImageMode& m) { m.OkButtonClicked(); }))
-              ->gameObject,
-          1.08f, 0.5f);
+    IconButton(hint->transform, "OkButton", "ButtonOk", {0, -330}, 130,
+               On(ref, [](SlimeImageMode& m) { m.OkButtonClicked(); }))
+        ->gameObject->AddComponent<ItemsScaleEffect>(1.08f, 0.5f);
     hint->SetActive(false);
     mode.ImagePointing = hint;
 }
@@ -102,10 +103,9 @@ void BuildPlayControls(SceneShell& shell, SlimeImageMode& mode, GameObject* albu
     Pin(bottom, {0.5f, 0.f}, {0, 150});
     IconButton(bottom->transform, "ChangePhotoButton", "ButtonGallery", {-240, 0}, 120,
                On(ref, [](SlimeImageMode& m) { m.GetMyImageFromGallery(); }));
-    Pulse(IconButton(bottom->transform, "SnapButton", "ButtonCamera", {0, 10}, 170,
-                     On(ref, [](SlimeImageMode& m) { m.TakeAShot(); }))
-              ->gameObject,
-          1.05f, 0.6f);
+    IconButton(bottom->transform, "SnapButton", "ButtonCamera", {0, 10}, 170,
+               On(ref, [](SlimeImageMode& m) { m.TakeAShot(); }))
+        ->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.6f);
     IconButton(bottom->transform, "AlbumButton", "ButtonSave", {240, 0}, 120,
                [album] { album->SetActive(true); });
     mode.Uiobjs[0] = bottom;
@@ -126,7 +126,7 @@ void BuildResult(SceneShell& shell, SlimeImageMode& mode, Transform* wallet, Gam
                On(ref, [](SlimeImageMode& m) { m.CrossButtonClicked(); }));
     Button* save = LabelButton(panel, "SaveButton", "Save  +100", {0, -330}, {400, 116}, "PillMint",
                                On(ref, [](SlimeImageMode& m) { m.SaveButtonClicked(); }));
-    Pulse(save->gameObject, 1.05f, 0.5f);
+    save->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.5f);
     mode.SaveButton = save->gameObject;
     Text* saved = Label(panel, "SaveImageText", "Saved to your album!", {0, -250}, {560, 60}, 36, kPink);
     saved->gameObject->SetActive(false);

@@ -5,6 +5,7 @@
 
 #include "modes/SlimePainterScene.h"
 
+#include "effects/TweenEffects.h"
 #include "modes/CaptureAndSave.h"
 #include "modes/SideModeParts.h"
 #include "modes/SlimePainter.h"
@@ -127,7 +128,7 @@ GameObject* BuildOkButton(Transform* canvas, SlimePainter& painter) {
     animator->states = {{"Shown", {"In"}, {}, {}}, {"Hidden", {"Out"}, {}, {}}};
     animator->transitions = {{"Shown", "Hidden", "MoveOut", true}, {"Hidden", "Shown", "MoveOut", false}};
     animator->defaultState = "Shown";
-    Pulse(ok->gameObject, 1.06f, 0.7f);
+    ok->gameObject->AddComponent<ItemsScaleEffect>(1.06f, 0.7f);
     return ok->gameObject;
 }
 
@@ -180,7 +181,7 @@ GameObject* BuildResult(Transform* canvas, SlimePainter& painter) {
     Ref<SlimePainter> ref = &painter;
     Button* save = LabelButton(result->transform, "SaveButton", "Save  +100", {0, -520}, {420, 130},
                                "PillYellow", [ref] { ref->SaveButtonClicked(); });
-    Pulse(save->gameObject, 1.06f, 0.6f);
+    save->gameObject->AddComponent<ItemsScaleEffect>(1.06f, 0.6f);
     painter.SaveButton = save->gameObject;
     Button* again = LabelButton(result->transform, "PlayAgainButton", "Paint again", {110, -530}, {330, 120},
                                 "PillMint", [ref] { ref->PlayAgainButtonClicked(); });

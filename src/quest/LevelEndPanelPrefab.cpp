@@ -1,5 +1,7 @@
 #include "quest/LevelEndPanelPrefab.h"
 
+#include "effects/LoopEffects.h"
+#include "effects/TweenEffects.h"
 #include "menus/MenuWidgets.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -87,10 +89,10 @@ GameObject* WonView(Transform* panel, LevelEndPanel& end, GameObject* wallet) {
     PopIn(pip->gameObject, 0.9f, [ref] { ref->WinSound(); });
     Image* badge = Picture(view->transform, "RewardCoin", "Coin", {40, 50}, {96, 96});
     Label(view->transform, "RewardText", "+100", {160, 50}, {160, 80}, 52, kInk);
-    Pulse(badge->gameObject, 1.12f, 0.5f);
+    badge->gameObject->AddComponent<ItemsScaleEffect>(1.12f, 0.5f);
     Button* next = LabelButton(view->transform, "ContinueButton", "Continue", {60, -90}, {360, 116},
                                "PillMint", [ref] { ref->ContinueButtonClicked(); });
-    Pulse(next->gameObject, 1.05f, 0.6f);
+    next->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.6f);
     // The reward's coins start at the badge.
     GameObject* from = GameObject::Create("CoinTarget", wallet->transform);
     from->transform->localPosition = {40.f - kWalletOrigin.x, -20.f + 50.f - 330.f - kWalletOrigin.y, 0};
@@ -108,7 +110,7 @@ GameObject* LostView(Transform* panel, LevelEndPanel& end) {
         true;
     Button* retry = LabelButton(view->transform, "TryAgainButton", "Try again", {-120, -90}, {300, 116},
                                 "PillPink", [ref] { ref->TryAgainButtonClicked(); });
-    Pulse(retry->gameObject, 1.05f, 0.6f);
+    retry->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.6f);
     LabelButton(view->transform, "ContinueButton", "Skip", {115, -90}, {170, 100}, "PillLavender",
                 [ref] { ref->ContinueButtonClicked(); });
     IconButton(view->transform, "AdButton", "ButtonVideo", {262, -90}, 96, [ref] { ref->PlayAd(); });
@@ -151,7 +153,7 @@ LevelEndPanel* LevelEndPanelPrefab(Transform* canvas, Canvas* drawingCanvas, Gam
     Transform* p = panel->transform;
 
     end->PerfectText = Label(p, "PerfectText", "Perfect!", {0, 420}, {600, 110}, 86, kPink)->gameObject;
-    Wobble(end->PerfectText.get(), 3.f, 1.2f);
+    end->PerfectText.get()->AddComponent<ToAndFro>(3.f, 1.2f);
     end->NotRightText =
         Label(p, "NotRightText", "Not quite!", {0, 420}, {600, 110}, 80, kLavender)->gameObject;
     end->PerfectText->SetActive(false);

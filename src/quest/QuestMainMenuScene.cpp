@@ -5,6 +5,8 @@
 #include "quest/QuestMainMenuScene.h"
 
 #include "ads/BigBannerCalling.h"
+#include "effects/LoopEffects.h"
+#include "effects/TweenEffects.h"
 #include "menus/MenuWidgets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
@@ -58,7 +60,7 @@ GameObject* BuildIntro(Transform* canvas) {
     cover->raycastTarget = true;
     Title(intro->transform, "Pip-Pip's Quest", {0, 430}, 84);
     Image* pip = Picture(intro->transform, "IntroPipPip", "CharacterHappy", {0, 90}, {400, 400});
-    Pulse(pip->gameObject, 1.06f, 0.8f);
+    pip->gameObject->AddComponent<ItemsScaleEffect>(1.06f, 0.8f);
     Picture(intro->transform, "IntroSparkleLeft", "Sparkle", {-230, 250}, {110, 110});
     Picture(intro->transform, "IntroSparkleRight", "Sparkle", {230, -40}, {90, 90});
     Image* card = UIFactory::CreateImage("IntroCard", intro->transform, {0, -300}, {640, 300},
@@ -83,7 +85,7 @@ GameObject* BuildPreview(Transform* canvas, QuestMainMenu& map) {
     Text* label =
         Label(ribbon->transform, "QuestLevelNumber_Text", "Level 1", {0, 12}, {520, 110}, 68, Color::white());
     map.QuestLevelNumber_Text = label->gameObject;
-    Wobble(ribbon->gameObject, 2.f, 1.8f);
+    ribbon->gameObject->AddComponent<ToAndFro>(2.f, 1.8f);
     // The label drops in with a ting whenever the preview shows.
     auto* drop = label->gameObject->AddComponent<TweenAnimation>();
     drop->id = "Show";
@@ -102,14 +104,14 @@ GameObject* BuildPreview(Transform* canvas, QuestMainMenu& map) {
     Text* wish = Label(bubble->transform, "WishText", "Make me this slime!", {0, 0}, {420, 120}, 38);
     wish->wrap = true;
     Image* pip = Picture(preview->transform, "PreviewPipPip", "CharacterHappy", {-250, -360}, {220, 220});
-    Wobble(pip->gameObject, 5.f, 1.2f);
+    pip->gameObject->AddComponent<ToAndFro>(5.f, 1.2f);
 
     Ref<QuestMainMenu> ref = &map;
     Button* go = LabelButton(preview->transform, "GoButton", "Go!", {0, -530}, {380, 136}, "PillPink", [ref] {
         ref->PlayTransitionSound();
         ref->GoButtonClicked();
     });
-    Pulse(go->gameObject, 1.07f, 0.6f);
+    go->gameObject->AddComponent<ItemsScaleEffect>(1.07f, 0.6f);
     preview->SetActive(false);
     return preview;
 }

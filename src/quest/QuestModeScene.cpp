@@ -5,6 +5,8 @@
 
 #include "quest/QuestModeScene.h"
 
+#include "effects/LoopEffects.h"
+#include "effects/TweenEffects.h"
 #include "making/QuestSlimeColorType.h"
 #include "making/QuestSlimeDecorationType.h"
 #include "menus/MenuWidgets.h"
@@ -169,14 +171,14 @@ void BuildHintCard(Transform* canvas, QuestChallengeGameplay& play) {
     card->raycastTarget = false;
     Label(card->transform, "HintTitle", "Make this slime!", {0, 66}, {560, 56}, 38, kPink);
     play.HintSlime = Picture(card->transform, "HintSlime", "QuestBlob1", {-150, -30}, {160, 160})->gameObject;
-    Pulse(play.HintSlime.get(), 1.05f, 0.9f);
+    play.HintSlime.get()->AddComponent<ItemsScaleEffect>(1.05f, 0.9f);
     Label(card->transform, "HintPlus", "+", {-10, -30}, {80, 80}, 70);
     play.HintSlime_Decoration[0] =
         Picture(card->transform, "HintDecoration1", "Strawberry", {100, -22}, {112, 112})->gameObject;
     play.HintSlime_Decoration[1] =
         Picture(card->transform, "HintDecoration2", "Strawberry", {205, -58}, {76, 76})->gameObject;
-    Wobble(play.HintSlime_Decoration[0].get(), 8.f, 1.1f);
-    Wobble(play.HintSlime_Decoration[1].get(), 10.f, 0.9f);
+    play.HintSlime_Decoration[0].get()->AddComponent<ToAndFro>(8.f, 1.1f);
+    play.HintSlime_Decoration[1].get()->AddComponent<ToAndFro>(10.f, 0.9f);
 }
 
 // A tray that slides up from below with a row of items; returns the tray and sets `content`.
@@ -210,11 +212,11 @@ void BuildRubbing(Transform* canvas, QuestChallengeGameplay& play) {
     drag.ProgressBarFront = fill;
 
     Text* colour = Label(canvas, "AddColor_Text", "Pick a colour!", {0, kBarY}, {640, 80}, 52, kInk);
-    Pulse(colour->gameObject, 1.06f, 0.7f);
+    colour->gameObject->AddComponent<ItemsScaleEffect>(1.06f, 0.7f);
     play.AddColor_Text = colour->gameObject;
     Text* decoration =
         Label(canvas, "AddDecoration_Text", "Now pick a decoration!", {0, kBarY}, {640, 80}, 46, kInk);
-    Pulse(decoration->gameObject, 1.06f, 0.7f);
+    decoration->gameObject->AddComponent<ItemsScaleEffect>(1.06f, 0.7f);
     decoration->gameObject->SetActive(false);
     play.AddDecoration_Text = decoration->gameObject;
 

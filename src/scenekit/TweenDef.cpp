@@ -37,18 +37,6 @@ TweenAnimation* AddTween(GameObject* object, const TweenDef& def) {
     return a;
 }
 
-TweenAnimation* Pulse(GameObject* object, float scale, float seconds) {
-    return AddTween(object, Loop("Pulse", TweenAnimationKind::Scale, {scale, scale, 1}, seconds));
-}
-
-TweenAnimation* Wobble(GameObject* object, float degrees, float seconds) {
-    // From an explicit -degrees: read back from the transform it would be 360 - degrees, and the
-    // tween would spin the long way round.
-    TweenDef def = Loop("Wobble", TweenAnimationKind::LocalRotate, {0, 0, degrees}, seconds);
-    def.from = Vector3{0, 0, -degrees};
-    return AddTween(object, def);
-}
-
 TweenAnimation* Squish(GameObject* object, Vector2 squash, float seconds, const std::string& id,
                        bool autoPlay) {
     TweenDef def = Loop(id, TweenAnimationKind::Scale, {squash.x, squash.y, 1}, seconds);

@@ -5,8 +5,8 @@
 //     AddTween(badge, {.id = "In", .kind = TweenAnimationKind::Scale, .from = Vector3{0.6f, 0.6f, 1},
 //                      .to = {1, 1, 1}, .seconds = 0.8f, .ease = EaseType::easeOutBack});
 //
-// and the loops every scene uses (a pulse that invites a tap, a wobble, a squish, a slide played by
-// id) are one call each.
+// and the animations scenes play by id (a squish, a slide, a grow) are one call each. Idle loops
+// that start by themselves (pulses, rocking, fades) are the decorative effects in effects/.
 
 #include <functional>
 #include <optional>
@@ -38,10 +38,6 @@ struct TweenDef {
 
 TweenAnimation* AddTween(GameObject* object, const TweenDef& def);
 
-// Endless scale pulse about the pivot: the call-to-action look.
-TweenAnimation* Pulse(GameObject* object, float scale = 1.06f, float seconds = 0.5f);
-// Endless rock between -degrees and +degrees.
-TweenAnimation* Wobble(GameObject* object, float degrees = 3.f, float seconds = 1.6f);
 // Endless squash and stretch to `squash` (x wider, y shorter) and back: a slime bouncing on the spot.
 TweenAnimation* Squish(GameObject* object, Vector2 squash, float seconds, const std::string& id = "Squish",
                        bool autoPlay = true);

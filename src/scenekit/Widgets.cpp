@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/LoopEffects.h"
 #include "platform/render/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -58,7 +59,7 @@ Text* Paragraph(Transform* parent, const std::string& name, const std::string& t
 
 Text* Title(Transform* parent, const std::string& text, Vector2 position, float fontSize) {
     Text* t = Label(parent, "Title", text, position, {700, fontSize * 1.6f}, fontSize);
-    Wobble(t->gameObject, 3.f, 1.6f);
+    t->gameObject->AddComponent<ToAndFro>(3.f, 1.6f);
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "effects/FadeEffects.h"
+#include "effects/LoopEffects.h"
 #include "effects/SequenceEffects.h"
 #include "effects/TweenEffects.h"
 #include "platform/core/GameObject.h"
@@ -145,7 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"SpriteFadeOutStartsSooner", Add<FadeOffColorEffectSprite>(), 92, Reading::Alpha, 0.55f},
         EffectCase{"TitleFadesInAfterASecond", Add<AnimateTitleEffect>(), 92, Reading::Alpha, 0.55f},
         EffectCase{"BlinkOffFirst", Add<BlinkEffectCanvas>(), 6, Reading::Alpha, 0.f},
-        EffectCase{"BlinkThenOn", Add<BlinkEffectCanvas>(), 30, Reading::Alpha, 1.f}),
+        EffectCase{"BlinkThenOn", Add<BlinkEffectCanvas>(), 30, Reading::Alpha, 1.f},
+        EffectCase{"ToAndFroAtTheFarSide", Add<ToAndFro>([](ToAndFro& e) { e.angle = 5.f, e.time = 1.f; }),
+                   kFps, Reading::AngleZ, -5.f},
+        EffectCase{"ToAndFroBackAfterTwoSwings",
+                   Add<ToAndFro>([](ToAndFro& e) { e.angle = 5.f, e.time = 1.f; }), 2 * kFps, Reading::AngleZ,
+                   5.f},
+        EffectCase{"CloudStartsPartWayAlong",
+                   Add<CloudEffect>([](CloudEffect& e) { e.distance = 100.f, e.time = 10.f, e.head = 0.5f; }),
+                   kFps * 5 / 2, Reading::PositionX, 75.f},
+        EffectCase{"CloudCrossesAgainFromItsStart",
+                   Add<CloudEffect>([](CloudEffect& e) { e.distance = 100.f, e.time = 10.f, e.head = 0.5f; }),
+                   kFps * 15 / 2, Reading::PositionX, 25.f}),
     [](const ::testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DecorativeEffectsTest, AFadeThatStartsAtItsLimitEndsAtOnce) {
@@ -192,6 +204,30 @@ TEST_F(DecorativeEffectsTest, PlayButtonWobbleRepeatsItsSequence) {
     EXPECT_NEAR(turnOverTenthAt(4.f), 50.f, 1.f);
     EXPECT_NEAR(turnOverTenthAt(7.f), 50.f, 1.f);
     EXPECT_NEAR(turnOverTenthAt(12.5f), 50.f, 1.f);
+}
+
+TEST_F(DecorativeEffectsTest, AnEffectPlaysAgainFromItsFirstPoseWhenItsObjectShowsAgain) {
+    obj->AddComponent<ScaleContinuousEffect>();
+    obj->AddComponent<FadeColorEffect>();
+    Engine::RunFrames(100);  // half-way up its throb, part faded in
+    obj->SetActive(false);
+    Engine::RunFrames(10);
+    obj->SetActive(true);
+    EXPECT_FLOAT_EQ(Read(Reading::ScaleX), 1.f);  // not from where the hidden pulse stopped
+    EXPECT_FLOAT_EQ(Read(Reading::Alpha), 0.f);
+    Engine::RunFrames(42);
+    EXPECT_NEAR(Read(Reading::ScaleX), 1.01f, 2e-3f);  // the throb plays on, no bigger than before
+    Engine::RunFrames(50);
+    EXPECT_NEAR(Read(Reading::Alpha), 0.33f, 2e-3f);  // the fade starts over after its wait
+}
+
+TEST_F(DecorativeEffectsTest, AFadeKeepsTheTintOfWhatItFades) {
+    auto* sprite = obj->GetComponent<SpriteRenderer>();
+    sprite->color = {1.f, 0.4f, 0.6f, 1.f};
+    obj->AddComponent<FadeOffColorEffect>();
+    Engine::RunFrames(92);
+    EXPECT_EQ(sprite->color.g, 0.4f);
+    EXPECT_NEAR(sprite->color.a, 0.67f, 2e-3f);
 }
 
 TEST_F(DecorativeEffectsTest, ShakeEffectLeavesTheObjectAloneWithoutACamera) {

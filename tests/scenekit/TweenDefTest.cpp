@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "platform/input/InputFixture.h"
 #include "platform/tween/TweenAnimations.h"
 #include "scenekit/TweenDef.h"
@@ -11,39 +9,6 @@ using namespace SceneKit;
 namespace {
 
 using TweenDefTest = InputFixture;
-
-// Degrees folded into -180..180, so a small rock to the left reads as negative.
-float Signed(float degrees) {
-    while (degrees > 180.f) degrees -= 360.f;
-    return degrees;
-}
-
-TEST_F(TweenDefTest, WobbleRocksTheShortWayBetweenItsTwoSides) {
-    GameObject* title = GameObject::Create("Title");
-    Wobble(title, 3.f, 1.f);
-    float lowest = 0, highest = 0;
-    for (int frame = 0; frame < 3 * 60; ++frame) {
-        TestDriver::RunFrames(1);
-        const float z = Signed(title->transform->localEulerAngles().z);
-        lowest = std::min(lowest, z);
-        highest = std::max(highest, z);
-    }
-    EXPECT_NEAR(lowest, -3.f, 0.1f);
-    EXPECT_NEAR(highest, 3.f, 0.1f);
-}
-
-TEST_F(TweenDefTest, PulseBreathesBetweenItsOwnSizeAndTheGivenScale) {
-    GameObject* button = GameObject::Create("Button");
-    Pulse(button, 1.1f, 0.5f);
-    float smallest = 2, largest = 0;
-    for (int frame = 0; frame < 2 * 60; ++frame) {
-        TestDriver::RunFrames(1);
-        smallest = std::min(smallest, button->transform->localScale.x);
-        largest = std::max(largest, button->transform->localScale.x);
-    }
-    EXPECT_NEAR(smallest, 1.f, 0.01f);
-    EXPECT_NEAR(largest, 1.1f, 0.01f);
-}
 
 // Slides wait to be played by id; one leaves from wherever the object stands, the other always
 // arrives from its start, however often it runs.

@@ -1,0 +1,35 @@
+#include "effects/LoopEffects.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tween.h"
+
+void ToAndFro::Play() {
+    // Starting from +angle keeps the swing on the short side of zero: an angle read back from the
+    // transform is never negative, so a start at -angle would swing the long way round.
+    transform->Rotate({0.f, 0.f, angle});
+    Tween::RotateBy(gameObject, {{"z", -2.f * angle},
+                                 {"time", time},
+                                 {"easetype", "easeInOutSine"},
+                                 {"looptype", "pingPong"},
+                                 {"islocal", true}});
+}
+
+void CloudEffect::Play() {
+    StartCoroutine(Drift());
+}
+
+Coroutine CloudEffect::Drift() {
+    const Vector3 start = transform->localPosition;
+    // The first crossing is the rest of the road from `head`; each later one is the whole road.
+    transform->localPosition.x = start.x + distance * head;
+    Tween::MoveTo(gameObject, {{"x", start.x + distance},
+                               {"time", time * (1.f - head)},
+                               {"easetype", "linear"},
+                               {"islocal", true}});
+    co_await WaitForSeconds(time * (1.f - head));
+    transform->localPosition = start;
+    Tween::MoveBy(
+        gameObject,
+        {{"x", distance}, {"time", time}, {"easetype", "linear"}, {"looptype", "loop"}, {"islocal", true}});
+}
