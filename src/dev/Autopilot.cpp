@@ -140,9 +140,24 @@ Coroutine Autopilot::Squish(float seconds) {
 
 Coroutine Autopilot::BackToHub() {
     if (SceneManager::GetActiveScene().name == "ModeSelection") co_return;
-    co_await Tap("HomeButton");
-    co_await WaitForScene("ModeSelection", kStepSeconds);
-    co_await WaitForSeconds(1.f);
+    co_await TapInto("HomeButton", "ModeSelection");
+}
+
+Coroutine Autopilot::TapInto(const std::string& button, const std::string& scene, float settle) {
+    co_await Tap(button);
+    co_await WaitForScene(scene, kStepSeconds);
+    co_await WaitForSeconds(settle);
+}
+
+Coroutine Autopilot::PastAdBreak(float settle) {
+    co_await WaitForAdBreak();
+    co_await WaitForSeconds(settle);
+}
+
+Coroutine Autopilot::TapThenShot(const std::string& button, float seconds, const std::string& label) {
+    co_await Tap(button);
+    co_await WaitForSeconds(seconds);
+    co_await Shot(label);
 }
 
 Coroutine Autopilot::PlayRoads() {

@@ -16,7 +16,7 @@
 //              co_await pilot.Shot("making-start");
 //              ...
 //          }
-//      built from the steps below (Tap, Shot, WaitForScene, WaitForObject, Squish, SwipeLeft...);
+//      built from the steps below (Tap, Shot, TapInto, TapThenShot, PastAdBreak, Squish...);
 //      a road that cannot go on calls pilot.Fail("why") and returns;
 //   2. in AutopilotRoads.cpp, its declaration `Coroutine MakingRoad(Autopilot& pilot);` and one
 //      line in the list where it is to be played: `{"making", MakingRoad},`.
@@ -62,6 +62,11 @@ class Autopilot : public Component {
     Coroutine SwipeLeft();
     Coroutine WaitForAdBreak();
     Coroutine BackToHub();
+    // The common pairs of steps: tap a button and arrive in `scene`, settled for `settle` seconds;
+    // wait out the ad break a scene opens with, then `settle` more; tap and photograph the result.
+    Coroutine TapInto(const std::string& button, const std::string& scene, float settle = 1.f);
+    Coroutine PastAdBreak(float settle);
+    Coroutine TapThenShot(const std::string& button, float seconds, const std::string& label);
     void Fail(const std::string& why);
     // False once a step failed: a road stops early then.
     bool ok() const { return ok_; }

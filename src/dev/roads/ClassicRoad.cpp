@@ -12,15 +12,10 @@ int Coins() {
 }  // namespace
 
 Coroutine ClassicRoad(Autopilot& pilot) {
-    co_await pilot.Tap("FunClassicCard");
-    co_await WaitForSeconds(1.f);
-    co_await pilot.Shot("hub-ad-break");
-    co_await pilot.WaitForAdBreak();
-    co_await WaitForSeconds(0.5f);
+    co_await pilot.TapThenShot("FunClassicCard", 1.f, "hub-ad-break");
+    co_await pilot.PastAdBreak(0.5f);
     co_await pilot.Shot("hub-classic-levels");
-    co_await pilot.Tap("ClassicLevel3");
-    co_await pilot.WaitForScene("ClassicMode", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.f);
+    co_await pilot.TapInto("ClassicLevel3", "ClassicMode");
     co_await pilot.Shot("classic");
     int coinsBefore = Coins();
     co_await pilot.Squish(1.5f);
@@ -32,9 +27,7 @@ Coroutine ClassicRoad(Autopilot& pilot) {
     }
     if (Coins() < coinsBefore + 100) pilot.Fail("squishing never paid 100 coins");
     co_await pilot.Shot("classic-paid");
-    co_await pilot.Tap("HomeButton");
-    co_await WaitForSeconds(2.f);
-    co_await pilot.Shot("classic-leaving");
+    co_await pilot.TapThenShot("HomeButton", 2.f, "classic-leaving");
     co_await pilot.WaitForScene("ModeSelection", Autopilot::kStepSeconds);
     co_await WaitForSeconds(1.f);
     co_await pilot.Shot("hub-again");

@@ -13,8 +13,7 @@ bool LeftIsTheSecret() {
 }
 
 Coroutine Question(Autopilot& pilot, bool right, const char* name) {
-    co_await pilot.WaitForAdBreak();
-    co_await WaitForSeconds(0.8f);
+    co_await pilot.PastAdBreak(0.8f);
     co_await pilot.Shot(std::string("guess-") + name + "-question");
     co_await pilot.Tap(LeftIsTheSecret() == right ? "LeftColorButton" : "RightColorButton");
     co_await WaitForSeconds(0.6f);
@@ -34,15 +33,10 @@ Coroutine Question(Autopilot& pilot, bool right, const char* name) {
 }  // namespace
 
 Coroutine GuessRoad(Autopilot& pilot) {
-    co_await pilot.Tap("FunGuessCard");
-    co_await pilot.WaitForScene("GuessSlime", Autopilot::kStepSeconds);
+    co_await pilot.TapInto("FunGuessCard", "GuessSlime", 0.f);
     co_await Question(pilot, true, "right");
-    co_await pilot.Tap("YayButton");
-    co_await WaitForSeconds(2.f);
-    co_await pilot.Shot("guess-next");
+    co_await pilot.TapThenShot("YayButton", 2.f, "guess-next");
     co_await WaitForSeconds(9.f);
     co_await Question(pilot, false, "wrong");
-    co_await pilot.Tap("HomeButton");
-    co_await pilot.WaitForScene("ModeSelection", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.f);
+    co_await pilot.TapInto("HomeButton", "ModeSelection");
 }

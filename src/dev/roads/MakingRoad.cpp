@@ -68,12 +68,9 @@ Coroutine MakeSlime(Autopilot& pilot, const Recipe& recipe) {
     co_await pilot.WaitForScene("MySlimeMode", Autopilot::kStepSeconds);
     co_await WaitForSeconds(0.4f);
     co_await pilot.Shot("making-" + branch + "-ad-break");
-    co_await pilot.WaitForAdBreak();
-    co_await WaitForSeconds(1.f);
+    co_await pilot.PastAdBreak(1.f);
     co_await pilot.Shot("making-" + branch + "-kinds");
-    co_await pilot.Tap(recipe.kind);
-    co_await WaitForSeconds(1.f);
-    co_await pilot.Shot("making-" + branch + "-glue");
+    co_await pilot.TapThenShot(recipe.kind, 1.f, "making-" + branch + "-glue");
     const char* steps[] = {"glue", "water", "activator-or-lotion", "stirring"};
     for (int tick = 0; tick < 4 && pilot.ok(); ++tick) {
         co_await PourUntil(
@@ -106,35 +103,24 @@ Coroutine MakingRoad(Autopilot& pilot) {
     co_await WaitForSeconds(1.2f);
     co_await pilot.Tap("MySlimesCard");
     co_await WaitForSeconds(1.f);
-    co_await pilot.WaitForAdBreak();
-    co_await WaitForSeconds(0.5f);
+    co_await pilot.PastAdBreak(0.5f);
     co_await pilot.Shot("making-hub-my-slimes");
     co_await pilot.Tap("MakeSlimeButton");
     co_await MakeSlime(pilot, {"KindClassic", "Colour7", "DecorationStrawberry", "classic"});
-    co_await pilot.Tap("LetsPlayButton");
-    co_await pilot.WaitForScene("ClassicMode", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.5f);
+    co_await pilot.TapInto("LetsPlayButton", "ClassicMode", 1.5f);
     co_await pilot.Shot("making-classic-play");
     co_await pilot.Squish(1.5f);
     co_await pilot.Shot("making-classic-play-squish");
-    co_await pilot.Tap("HomeButton");
-    co_await pilot.WaitForScene("ModeSelection", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.f);
-    co_await pilot.WaitForAdBreak();
-    co_await WaitForSeconds(1.f);
+    co_await pilot.TapInto("HomeButton", "ModeSelection");
+    co_await pilot.PastAdBreak(1.f);
     co_await pilot.Shot("making-hub-one-slime");
 
     co_await pilot.Tap("MakeSlimeButton");
     co_await MakeSlime(pilot, {"KindMix", "Colour12", "DecorationBee", "mix"});
-    co_await pilot.Tap("MySlimesButton");
-    co_await pilot.WaitForScene("ModeSelection", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.f);
-    co_await pilot.WaitForAdBreak();
-    co_await WaitForSeconds(1.f);
+    co_await pilot.TapInto("MySlimesButton", "ModeSelection");
+    co_await pilot.PastAdBreak(1.f);
     co_await pilot.Shot("making-hub-two-slimes");
     if (PlayerPrefs::GetInt(PrefKeys::MakeLevel, -1) < 1) pilot.Fail("the two slimes were not stored");
-    co_await pilot.Tap("CreatedSlime0");
-    co_await pilot.WaitForScene("ClassicMode", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.5f);
+    co_await pilot.TapInto("CreatedSlime0", "ClassicMode", 1.5f);
     co_await pilot.Shot("making-classic-play-saved");
 }

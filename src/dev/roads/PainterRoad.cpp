@@ -40,10 +40,8 @@ bool AlbumHas(const std::string& extension) {
 }  // namespace
 
 Coroutine PainterRoad(Autopilot& pilot) {
-    co_await pilot.Tap("FunPainterCard");
-    co_await pilot.WaitForScene("SlimePainter", Autopilot::kStepSeconds);
-    co_await pilot.WaitForAdBreak();
-    co_await WaitForSeconds(0.8f);
+    co_await pilot.TapInto("FunPainterCard", "SlimePainter", 0.f);
+    co_await pilot.PastAdBreak(0.8f);
     co_await pilot.Shot("painter");
     co_await pilot.Tap("Paint1");
     co_await Stroke(pilot, At(0.16f, 0.67f), At(0.83f, 0.57f), 1.6f, "painter-stroke");
@@ -51,12 +49,8 @@ Coroutine PainterRoad(Autopilot& pilot) {
     co_await Stroke(pilot, At(0.19f, 0.42f), At(0.85f, 0.48f), 1.4f, "");
     co_await pilot.Tap("RainbowButton");
     co_await Stroke(pilot, At(0.21f, 0.79f), At(0.8f, 0.31f), 3.2f, "painter-rainbow");
-    co_await pilot.Tap("OkButton");
-    co_await WaitForSeconds(0.5f);
-    co_await pilot.Shot("painter-done");
-    co_await pilot.Tap("DoneButton");
-    co_await WaitForSeconds(1.f);
-    co_await pilot.Shot("painter-result");
+    co_await pilot.TapThenShot("OkButton", 0.5f, "painter-done");
+    co_await pilot.TapThenShot("DoneButton", 1.f, "painter-result");
     co_await pilot.Tap("SaveButton");
     co_await WaitUntil([] {
         SlimePainter* p = SlimePainter::instance.get();
@@ -66,7 +60,5 @@ Coroutine PainterRoad(Autopilot& pilot) {
     co_await pilot.Shot("painter-saved");
     DeviceGallery::FinishPendingSaves();
     if (!AlbumHas(".png") || !AlbumHas(".jpg")) pilot.Fail("the painting is not in the album as PNG and JPG");
-    co_await pilot.Tap("MainMenuButton");
-    co_await pilot.WaitForScene("ModeSelection", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.f);
+    co_await pilot.TapInto("MainMenuButton", "ModeSelection");
 }

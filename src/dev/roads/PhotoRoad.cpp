@@ -8,47 +8,28 @@
 Coroutine PhotoRoad(Autopilot& pilot) {
     if (ImagePicker::scriptedAnswer.empty())
         ImagePicker::scriptedAnswer = Assets::Root() / "Sprites" / "SamplePhoto.png";
-    co_await pilot.Tap("FunPhotoCard");
-    co_await pilot.WaitForScene("SlimeImageMode", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.f);
-    co_await pilot.WaitForAdBreak();
-    co_await WaitForSeconds(1.f);
+    co_await pilot.TapInto("FunPhotoCard", "SlimeImageMode");
+    co_await pilot.PastAdBreak(1.f);
     co_await pilot.Shot("photo-choose");
-    co_await pilot.Tap("ChoosePhotoButton");
-    co_await WaitForSeconds(1.f);
-    co_await pilot.Shot("photo-picked");
+    co_await pilot.TapThenShot("ChoosePhotoButton", 1.f, "photo-picked");
     co_await pilot.Tap("OkButton");
     co_await pilot.Squish(1.5f);
     co_await pilot.Shot("photo-poked");
-    co_await pilot.Tap("SnapButton");
-    co_await WaitForSeconds(1.f);
-    co_await pilot.Shot("photo-snap");
-    co_await pilot.Tap("SaveButton");
-    co_await WaitForSeconds(1.5f);
-    co_await pilot.Shot("photo-saved");
-    co_await pilot.Tap("MainMenuButton");
-    co_await pilot.WaitForScene("ModeSelection", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.f);
+    co_await pilot.TapThenShot("SnapButton", 1.f, "photo-snap");
+    co_await pilot.TapThenShot("SaveButton", 1.5f, "photo-saved");
+    co_await pilot.TapInto("MainMenuButton", "ModeSelection");
 }
 
 // The album from the photo scene's choose-photo pop-up, after the photo road saved a picture: the
 // newest picture, the next one (wrapping to the first), the tiles of this run's pictures.
 Coroutine AlbumRoad(Autopilot& pilot) {
-    co_await pilot.Tap("FunPhotoCard");
-    co_await pilot.WaitForScene("SlimeImageMode", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.f);
+    co_await pilot.TapInto("FunPhotoCard", "SlimeImageMode");
     co_await pilot.WaitForAdBreak();
-    co_await pilot.Tap("SelectAlbumButton");
-    co_await WaitForSeconds(1.f);
-    co_await pilot.Shot("album");
-    co_await pilot.Tap("NextButton");
-    co_await WaitForSeconds(0.5f);
-    co_await pilot.Shot("album-next");
+    co_await pilot.TapThenShot("SelectAlbumButton", 1.f, "album");
+    co_await pilot.TapThenShot("NextButton", 0.5f, "album-next");
     co_await pilot.Tap("AlbumCloseButton");
     co_await pilot.Tap("ChoosePhotoButton");
     co_await WaitForSeconds(0.5f);
     co_await pilot.Tap("OkButton");
-    co_await pilot.Tap("HomeButton");
-    co_await pilot.WaitForScene("ModeSelection", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.f);
+    co_await pilot.TapInto("HomeButton", "ModeSelection");
 }

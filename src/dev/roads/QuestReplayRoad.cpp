@@ -14,8 +14,6 @@ Coroutine QuestReplayRoad(Autopilot& pilot) {
     co_await WaitForSeconds(1.f);
     co_await pilot.WaitForAdBreak();
     co_await pilot.Shot("hub-quest-levels");
-    co_await pilot.Tap("QuestLevel1");
-    co_await pilot.WaitForScene("ClassicMode", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.f);
+    co_await pilot.TapInto("QuestLevel1", "ClassicMode");
     co_await pilot.Shot("quest-replay");
 }

@@ -27,9 +27,7 @@ std::string WrongDecoration(int level) {
 // From the map's preview: Go, the colour, rubbing until the decorations come, the decoration,
 // the panel. `tag` names the pictures.
 Coroutine PlayLevel(Autopilot& pilot, int level, const std::string& decoration, const std::string& tag) {
-    co_await pilot.Tap("GoButton");
-    co_await pilot.WaitForScene("QuestMode", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.f);
+    co_await pilot.TapInto("GoButton", "QuestMode");
     co_await pilot.Shot("quest-challenge-" + tag);
     co_await pilot.Tap("ColorItem" + std::to_string(Entry(level).colorIndex));
     co_await WaitForSeconds(0.8f);
@@ -38,9 +36,7 @@ Coroutine PlayLevel(Autopilot& pilot, int level, const std::string& decoration, 
     co_await pilot.Squish(2.6f);
     co_await WaitForSeconds(0.8f);
     co_await pilot.Shot("quest-decorations-" + tag);
-    co_await pilot.Tap("DecorationItem" + decoration);
-    co_await WaitForSeconds(1.2f);
-    co_await pilot.Shot("quest-decorated-" + tag);
+    co_await pilot.TapThenShot("DecorationItem" + decoration, 1.2f, "quest-decorated-" + tag);
     co_await pilot.WaitForObject("LevelEndPanel", Autopilot::kStepSeconds);
     co_await WaitForSeconds(1.2f);
     co_await pilot.Shot("quest-end-" + tag);
@@ -74,9 +70,7 @@ Coroutine QuestRoad(Autopilot& pilot) {
     co_await pilot.Tap("QuestCard");
     co_await WaitForSeconds(1.f);
     co_await pilot.WaitForAdBreak();
-    co_await pilot.Tap("PlayQuestButton");
-    co_await pilot.WaitForScene("QuestMainMenu", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.f);
+    co_await pilot.TapInto("PlayQuestButton", "QuestMainMenu");
     co_await pilot.Shot("quest-map-intro");
     co_await WaitForSeconds(13.5f);  // past the intro and the overlay
     co_await pilot.Shot("quest-map-preview");
@@ -90,9 +84,7 @@ Coroutine QuestRoad(Autopilot& pilot) {
     co_await pilot.Shot("quest-map-next");
 
     co_await PlayLevel(pilot, next, WrongDecoration(next), "lost");
-    co_await pilot.Tap("TryAgainButton");
-    co_await pilot.WaitForScene("QuestMainMenu", Autopilot::kStepSeconds);
-    co_await WaitForSeconds(1.f);
+    co_await pilot.TapInto("TryAgainButton", "QuestMainMenu");
     co_await pilot.Shot("quest-map-try-again");
     co_await PlayLevel(pilot, next, Entry(next).decoration, "again");
     co_await CollectAndContinue(pilot, "again");

@@ -20,13 +20,9 @@ const ShopCatalogue::Item* Unowned(bool dear) {
 }  // namespace
 
 Coroutine ShopRoad(Autopilot& pilot) {
-    co_await pilot.Tap("TabShop");
-    co_await WaitForSeconds(1.2f);
-    co_await pilot.Shot("shop-page");
+    co_await pilot.TapThenShot("TabShop", 1.2f, "shop-page");
     if (const ShopCatalogue::Item* dear = Unowned(true)) {
-        co_await pilot.Tap(std::string("Shop") + dear->id);
-        co_await WaitForSeconds(0.5f);
-        co_await pilot.Shot("shop-missing");
+        co_await pilot.TapThenShot(std::string("Shop") + dear->id, 0.5f, "shop-missing");
     }
     const ShopCatalogue::Item* cheap = Unowned(false);
     if (!cheap) {
@@ -34,9 +30,7 @@ Coroutine ShopRoad(Autopilot& pilot) {
         co_return;
     }
     const std::string id = cheap->id;
-    co_await pilot.Tap("Shop" + id);
-    co_await WaitForSeconds(0.25f);
-    co_await pilot.Shot("shop-buying");
+    co_await pilot.TapThenShot("Shop" + id, 0.25f, "shop-buying");
     co_await WaitForSeconds(0.8f);
     co_await pilot.Shot("shop-bought");
     if (!ShopPurchase::Owns(id)) pilot.Fail("the shop did not sell " + id);

@@ -17,9 +17,7 @@ Coroutine StartUpRoad(Autopilot& pilot) {
     }
     co_await WaitForSeconds(1.5f);
     co_await pilot.Shot("main-menu");
-    co_await pilot.Tap("PlayButton");
-    co_await WaitForSeconds(2.f);
-    co_await pilot.Shot("loading");
+    co_await pilot.TapThenShot("PlayButton", 2.f, "loading");
     co_await pilot.WaitForScene("ModeSelection", Autopilot::kStepSeconds);
     co_await WaitForSeconds(1.f);
     co_await pilot.Shot("hub");
