@@ -122,6 +122,7 @@ GameObject* EndPanel(Transform* sceneCanvas, SlimeMakingGamePlay& making) {
     // the top-right corner).
     from->transform->localPosition = {-375.f + 24.f + 50.f, -250.f - 667.f + 28.f + 110.f, 0};
     end->CoinTarget = from;
+    root->AddComponent<ShakeEffect>();  // a little thump of the world behind as the slime is done
     root->SetActive(false);
     making.MySlimeModeEndPanel = root;
     return root;

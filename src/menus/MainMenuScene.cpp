@@ -2,6 +2,7 @@
 // the shop (the hub's shop page in a pop-up), the coin counter, and the consent panel a new player sees
 // first.
 
+#include "effects/LoopEffects.h"
 #include "effects/SequenceEffects.h"
 #include "effects/TweenEffects.h"
 #include "menus/DialogueManager.h"
@@ -16,8 +17,23 @@ using namespace SceneKit;
 
 namespace {
 
+// Two clouds drifting across the sky behind the logo, out of step with each other.
+void DriftingClouds(Transform* g) {
+    struct Cloud {
+        Vector2 at, size;
+        float seconds, along;
+    };
+    for (const Cloud& c :
+         {Cloud{{-560, 486}, {210, 122}, 46.f, 0.3f}, Cloud{{-560, 170}, {170, 99}, 63.f, 0.75f}}) {
+        Image* cloud = Plate(g, "Cloud", "Cloud", c.at, c.size);
+        cloud->color.a = 0.85f;
+        cloud->gameObject->AddComponent<CloudEffect>(1120.f, c.seconds, c.along);
+    }
+}
+
 void BuildMenuContent(GameObject* game, MainMenu* menu) {
     Transform* g = game->transform;
+    DriftingClouds(g);
     Plate(g, "Logo", "Logo", {0, 380}, {520, 260})->gameObject->AddComponent<AnimateTitleEffect>();
     Plate(g, "HappySlime", "CharacterHappy", {0, 90}, {300, 300})
         ->gameObject->AddComponent<ItemsScaleEffect>(1.06f, 0.7f);

@@ -5,6 +5,7 @@
 #include "menus/ModeSelectionScene.h"
 
 #include "classic/CreatedSlimeClassicPlay.h"
+#include "effects/FadeEffects.h"
 #include "making/myDatBase.h"
 #include "menus/HorizontalScrollSnap.h"
 #include "menus/ModeSelection.h"
@@ -58,6 +59,20 @@ GameObject* BuildPagination(Transform* parent) {
     return dots;
 }
 
+// Small arrows either side of the dots that blink a hint that the pages turn; a tap turns one.
+void BuildPageArrows(Transform* parent, HorizontalScrollSnap& snap) {
+    Ref<HorizontalScrollSnap> pager = &snap;
+    Button* prev = IconButton(parent, "PagePrevArrow", "ButtonPrev", {-262, kDotsY}, 64,
+                              [pager] { pager->SlidePrev(); });
+    Button* next =
+        IconButton(parent, "PageNextArrow", "ButtonNext", {262, kDotsY}, 64, [pager] { pager->SlideNext(); });
+    for (Button* arrow : {prev, next}) {
+        auto* blink = arrow->gameObject->AddComponent<BlinkEffectCanvas>();
+        blink->BlinktimeOff = 0.35f;
+        blink->BlinktimeOn = 1.4f;
+    }
+}
+
 // The pager: its scroll view, the pages' grid, the snap and the slider that fills it.
 void BuildPager(Transform* parentModes, Transform* canvas, ModeSelection& hub) {
     using namespace ModeSelectionPages;
@@ -78,6 +93,7 @@ void BuildPager(Transform* parentModes, Transform* canvas, ModeSelection& hub) {
     snap->SetEnabled(false);  // the slider starts it once the pages exist
 
     BuildTabs(parentModes, hub, *snap, {0, kTabsY});
+    BuildPageArrows(parentModes, *snap);
 
     auto* slider = scroll->gameObject->AddComponent<Slider>();
     const char* art[] = {"ModeClassic", "ModeCreate", "ModeGuess", "ModeQuest", "ModePhoto", "ModePainter"};

@@ -1,5 +1,6 @@
 #include "quest/LevelEndPanelPrefab.h"
 
+#include "effects/FadeEffects.h"
 #include "effects/LoopEffects.h"
 #include "effects/TweenEffects.h"
 #include "menus/MenuWidgets.h"
@@ -97,6 +98,7 @@ GameObject* WonView(Transform* panel, LevelEndPanel& end, GameObject* wallet) {
     GameObject* from = GameObject::Create("CoinTarget", wallet->transform);
     from->transform->localPosition = {40.f - kWalletOrigin.x, -20.f + 50.f - 330.f - kWalletOrigin.y, 0};
     end.CoinTarget = from;
+    view->AddComponent<ShakeEffect>();  // the win lands with a thump of the world behind
     view->SetActive(false);
     return view;
 }
@@ -106,8 +108,10 @@ GameObject* LostView(Transform* panel, LevelEndPanel& end) {
     Ref<LevelEndPanel> ref = &end;
     Image* pip = Picture(view->transform, "LosePipPip", "CharacterSad", {-220, 40}, {150, 150});
     PopIn(pip->gameObject, 0.9f);
-    Label(view->transform, "LoseHint", "Look at the hint and try once more!", {70, 50}, {420, 90}, 30)->wrap =
-        true;
+    Text* hint =
+        Label(view->transform, "LoseHint", "Look at the hint and try once more!", {70, 50}, {420, 90}, 30);
+    hint->wrap = true;
+    hint->gameObject->AddComponent<FadeColorEffect>();
     Button* retry = LabelButton(view->transform, "TryAgainButton", "Try again", {-120, -90}, {300, 116},
                                 "PillPink", [ref] { ref->TryAgainButtonClicked(); });
     retry->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.6f);

@@ -5,6 +5,7 @@
 #include "quest/QuestMainMenuScene.h"
 
 #include "ads/BigBannerCalling.h"
+#include "effects/FadeEffects.h"
 #include "effects/LoopEffects.h"
 #include "effects/TweenEffects.h"
 #include "menus/MenuWidgets.h"
@@ -71,7 +72,8 @@ GameObject* BuildIntro(Transform* canvas) {
               {0, 30}, {560, 170}, 38);
     text->wrap = true;
     Label(card->transform, "IntroHint", "Match the colour and the decoration!", {0, -90}, {560, 50}, 30,
-          kPink);
+          kPink)
+        ->gameObject->AddComponent<FadeColorEffect>();
     return intro;
 }
 
