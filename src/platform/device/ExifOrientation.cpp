@@ -45,7 +45,8 @@ int ExifOrientation::Read(const std::vector<uint8_t>& d) {
         if (marker == 0xDA || marker == 0xD9) break;
         size_t length = size_t(d[at + 2]) << 8 | d[at + 3];
         if (length < 2 || at + 2 + length > d.size()) break;
-        const uint8_t* body = &d[at + 4];
+        // By pointer: a segment with an empty body may end exactly at the file's end.
+        const uint8_t* body = d.data() + at + 4;
         size_t bodySize = length - 2;
         if (marker == 0xE1 && bodySize > 6 && std::memcmp(body, "Exif\0\0", 6) == 0)
             return OrientationInTiff(body + 6, bodySize - 6);

@@ -80,8 +80,8 @@ void PrepareDecoder() {
 std::shared_ptr<Texture> TryLoad(const fs::path& file, int maxSize, std::string& why) {
     std::vector<uint8_t> bytes;
     if (!ReadCapped(file, bytes, why)) return nullptr;
-    OutsideImageHeader header = OutsideImageHeader::Read(bytes, why);
-    if (header.format == OutsideImageFormat::Unknown || !SizeAllowed(header, why)) return nullptr;
+    OutsideImageHeader header = OutsideImage::CheckBeforeDecoding(bytes, why);
+    if (header.format == OutsideImageFormat::Unknown) return nullptr;
     PrepareDecoder();
     SandboxLimits limits = OutsideImage::limits;
     limits.maxAnswerBytes = 8 + header.width * header.height * 4;
@@ -103,6 +103,12 @@ std::shared_ptr<Texture> OutsideImage::Load(const fs::path& file, int maxSize) {
     }
     t->name = file.stem().string();
     return t;
+}
+
+OutsideImageHeader OutsideImage::CheckBeforeDecoding(const std::vector<uint8_t>& bytes, std::string& why) {
+    OutsideImageHeader header = OutsideImageHeader::Read(bytes, why);
+    if (header.format == OutsideImageFormat::Unknown || !SizeAllowed(header, why)) return {};
+    return header;
 }
 
 std::shared_ptr<Texture> OutsideImage::DecodeWithSdlImage(const std::vector<uint8_t>& bytes) {

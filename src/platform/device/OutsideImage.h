@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/device/OutsideImageHeader.h"
 #include "platform/device/SandboxedRun.h"
 
 class Texture;
@@ -28,6 +29,9 @@ class OutsideImage {
     // The picture scaled to fit maxSize x maxSize (0 keeps its size); nullptr when refused, with one
     // log line "Couldn't load texture from <path> (<why>)".
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file, int maxSize = 0);
+    // The first gate on bytes already read (no file, no child): the header of a picture small
+    // enough to decode, or format Unknown and `why` when refused.
+    static OutsideImageHeader CheckBeforeDecoding(const std::vector<uint8_t>& bytes, std::string& why);
 
     // Turns the file's bytes into pixels of exactly the declared size; runs inside the child.
     // Empty means SDL2_image. Tests put stand-ins here (one that hangs, one that crashes).
