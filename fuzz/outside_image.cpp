@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzSupport::Expect(!why.empty(), "a refused picture says why");
     } else {
         FuzzSupport::Expect(header.width > 0 && header.height > 0, "a picture let through has a size");
-        FuzzSupport::Expect(header.width <= OutsideImage::kMaxSide && header.height <= OutsideImage::kMaxSide &&
+        FuzzSupport::Expect(header.width <= OutsideImage::kMaxSide &&
+                                header.height <= OutsideImage::kMaxSide &&
                                 header.width * header.height <= OutsideImage::kMaxPixels,
                             "a picture let through is within the caps");
     }

@@ -24,7 +24,8 @@ std::string PickId(FuzzedDataProvider& input) {
 void StoreShopState(FuzzedDataProvider& input) {
     if (input.ConsumeBool()) PlayerPrefs::SetInt(PrefKeys::Coins, input.ConsumeIntegral<int>());
     for (const auto& item : ShopCatalogue::Items())
-        if (input.ConsumeBool()) PlayerPrefs::SetInt(PrefKeys::ShopOwned(item.id), input.ConsumeIntegralInRange(-1, 2));
+        if (input.ConsumeBool())
+            PlayerPrefs::SetInt(PrefKeys::ShopOwned(item.id), input.ConsumeIntegralInRange(-1, 2));
 }
 
 void CheckPurchase(const std::string& id) {
@@ -36,13 +37,16 @@ void CheckPurchase(const std::string& id) {
     const int after = PlayerPrefs::GetInt(PrefKeys::Coins);
     if (result.outcome == Outcome::Bought) {
         FuzzSupport::Expect(item && !owned && after == before - item->price, "a purchase pays its price");
-        FuzzSupport::Expect(after >= 0 && ShopPurchase::Owns(id), "a purchase stays within the balance and owns");
+        FuzzSupport::Expect(after >= 0 && ShopPurchase::Owns(id),
+                            "a purchase stays within the balance and owns");
         return;
     }
-    FuzzSupport::Expect(after == before && ShopPurchase::Owns(id) == owned, "a refused purchase changes nothing");
+    FuzzSupport::Expect(after == before && ShopPurchase::Owns(id) == owned,
+                        "a refused purchase changes nothing");
     FuzzSupport::Expect((result.outcome == Outcome::UnknownItem) == !item, "only unknown names are unknown");
     if (result.outcome == Outcome::NotEnoughCoins)
-        FuzzSupport::Expect(result.missing > 0 && result.missing <= item->price, "the coins missing are counted");
+        FuzzSupport::Expect(result.missing > 0 && result.missing <= item->price,
+                            "the coins missing are counted");
 }
 }  // namespace
 

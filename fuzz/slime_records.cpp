@@ -31,7 +31,8 @@ void StoreRecords(FuzzedDataProvider& input) {
     if (input.ConsumeBool()) PlayerPrefs::SetInt(PrefKeys::MakeLevel, input.ConsumeIntegral<int>());
     const int records = input.ConsumeIntegralInRange(0, 6);
     for (int r = 0; r < records; ++r) {
-        const int n = input.ConsumeBool() ? input.ConsumeIntegralInRange(-2, 4) : input.ConsumeIntegral<int>();
+        const int n =
+            input.ConsumeBool() ? input.ConsumeIntegralInRange(-2, 4) : input.ConsumeIntegral<int>();
         PlayerPrefs::SetString(PrefKeys::TextureID(n), PickName(input));
         PlayerPrefs::SetString(PrefKeys::DecorationID(n), PickName(input));
         if (input.ConsumeBool()) PlayerPrefs::SetString(PrefKeys::DecorationPrefabName(n), PickName(input));
@@ -54,12 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reader.ReadRecords();
 
     const size_t listed = reader.CreatedSlimeIDs.size();
-    FuzzSupport::Expect(reader.CreatedallSlimeTextue.size() == listed && reader.CreatedDecorationIDs.size() == listed &&
+    FuzzSupport::Expect(reader.CreatedallSlimeTextue.size() == listed &&
+                            reader.CreatedDecorationIDs.size() == listed &&
                             reader.CreatedDecorationTextues.size() == listed &&
                             reader.CreatedDecoration_PrefabNameID.size() == listed,
                         "the created-slime lists stay in step");
-    FuzzSupport::Expect(listed <= 2 * size_t(myDatBase::kMaxRecords), "at most the newest records are listed");
-    for (const auto& t : reader.CreatedallSlimeTextue) FuzzSupport::Expect(t != nullptr, "listed slimes have a colour");
+    FuzzSupport::Expect(listed <= 2 * size_t(myDatBase::kMaxRecords),
+                        "at most the newest records are listed");
+    for (const auto& t : reader.CreatedallSlimeTextue)
+        FuzzSupport::Expect(t != nullptr, "listed slimes have a colour");
     PlayerPrefs::Close();
     return 0;
 }

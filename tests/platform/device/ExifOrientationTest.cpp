@@ -1,12 +1,12 @@
 // The EXIF orientation note read from any bytes: a photo's note is found, and files that end inside
 // or right after a segment read as "as stored" without reaching past their last byte.
 
-#include "platform/device/ExifOrientation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/device/ExifOrientation.h"
 
 namespace {
 std::vector<uint8_t> Bytes(const std::string& s) {
@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShortFile{"nothing after the start", kSoi}, ShortFile{"no bytes", ""}),
     [](const testing::TestParamInfo<ShortFile>& info) {
         std::string name;
-        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        for (char c : std::string(info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
