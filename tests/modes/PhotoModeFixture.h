@@ -25,6 +25,7 @@
 #include "slime/VectorGrid.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
+#include "support/TestFiles.h"
 
 class PhotoModeFixture : public GameFixture {
   protected:
@@ -47,23 +48,12 @@ class PhotoModeFixture : public GameFixture {
     // A picture whose left half is `left` and right half `right`, as PNG or JPG by extension.
     std::filesystem::path Picture(const std::string& name, Color left, Color right, int w = 300,
                                   int h = 400) {
-        Texture t(w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) t.SetPixel(x, y, x < w / 2 ? left : right);
-        t.opaque = true;
-        std::filesystem::path p = dir / name;
-        EXPECT_TRUE(ImageWriter::Write(t, p));
-        return p;
+        return TestFiles::WriteHalves(dir / name, w, h, left, right);
     }
     std::filesystem::path Bytes(const std::string& name, const std::string& bytes) {
-        std::filesystem::path p = dir / name;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
+        return TestFiles::WriteBytes(dir / name, bytes);
     }
-    static std::string Read(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string Read(const std::filesystem::path& p) { return TestFiles::Read(p); }
     // Enters the photo scene, sits through the ad break it opens with, and lets its pop-up come in.
     void EnterPhotoMode() {
         Enter("SlimeImageMode");

@@ -16,26 +16,12 @@
 #include "slime/VectorGrid.h"
 #include "state/PrefKeys.h"
 #include "state/SlimeDataManager.h"
-#include "support/GameFixture.h"
+#include "support/QuestFixture.h"
 
 namespace {
 
-constexpr int kFps = 60;
-
-class QuestMainMenuTest : public GameFixture {
+class QuestMainMenuTest : public QuestFixture {
   protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        SlimeDataManager::ResetAllFlags();
-        PlayerPrefs::SetInt(PrefKeys::Launched, 1);
-        auto net = std::make_unique<OfflineAdNetwork>();
-        network = net.get();
-        AdNetworks::SetOutside(std::move(net));
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        AdNetworks::SetOutside(nullptr);
-    }
     void EnterMap(int saveLevel) {
         PlayerPrefs::SetInt(PrefKeys::SaveLevel, saveLevel);
         Enter("QuestMainMenu");
@@ -65,7 +51,6 @@ class QuestMainMenuTest : public GameFixture {
         frames = target;
     }
 
-    OfflineAdNetwork* network = nullptr;
     int frames = 1;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/device/OutsideImage.h"
 #include "platform/render/Texture.h"
 #include "support/EngineFixture.h"
+#include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -33,23 +34,12 @@ class OutsideImageTest : public EngineFixture {
     }
     // A w x h picture, red on the left half and green on the right, as PNG or JPG by extension.
     fs::path WriteHalves(const std::string& name, int w, int h) {
-        Texture t(w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) t.SetPixel(x, y, x < w / 2 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
-        t.opaque = true;
-        fs::path p = dir / name;
-        EXPECT_TRUE(ImageWriter::Write(t, p));
-        return p;
+        return TestFiles::WriteHalves(dir / name, w, h);
     }
     fs::path WriteBytes(const std::string& name, const std::string& bytes) {
-        fs::path p = dir / name;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
+        return TestFiles::WriteBytes(dir / name, bytes);
     }
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string Read(const fs::path& p) { return TestFiles::Read(p); }
     // Loads and expects a refusal logged once, naming the file and the reason.
     void ExpectRefused(const fs::path& p, const std::string& reason) {
         logged.clear();

@@ -498,8 +498,9 @@ TEST_P(OddPrefsEntryTest, RefusedItIsLeftAsItIsAndNothingIsWritten) {
     EXPECT_EQ(fs::symlink_status(file).type(), GetParam().type);
     EXPECT_TRUE(folder.FilesContaining(".corrupt-").empty());
     EXPECT_TRUE(folder.FilesContaining(".tmp").empty());
-    if (GetParam().type == fs::file_type::directory)
+    if (GetParam().type == fs::file_type::directory) {
         EXPECT_EQ(PrefsTestFolder::Read(file / "keep.txt"), "mine");
+    }
 }
 
 TEST_P(OddPrefsEntryTest, InTheDataFolderItIsSetAsideAndTheStoreWorks) {

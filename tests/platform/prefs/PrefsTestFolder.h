@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TestFiles.h"
+
 class PrefsTestFolder {
   public:
     PrefsTestFolder() {
@@ -27,13 +29,9 @@ class PrefsTestFolder {
     const std::filesystem::path& path() const { return path_; }
 
     static void Write(const std::filesystem::path& file, const std::string& bytes) {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << bytes;
+        TestFiles::WriteBytes(file, bytes);
     }
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string Read(const std::filesystem::path& file) { return TestFiles::Read(file); }
     // Names in the folder that contain `part`.
     std::vector<std::filesystem::path> FilesContaining(const std::string& part) const {
         std::vector<std::filesystem::path> found;

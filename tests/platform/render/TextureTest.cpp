@@ -14,6 +14,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "support/EngineFixture.h"
+#include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -39,14 +40,9 @@ class TextureTest : public EngineFixture {
         return p;
     }
     fs::path WriteBytes(const std::string& name, const std::string& bytes) {
-        fs::path p = dir / name;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
+        return TestFiles::WriteBytes(dir / name, bytes);
     }
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string Read(const fs::path& p) { return TestFiles::Read(p); }
     fs::path dir;
 };
 
