@@ -21,6 +21,7 @@ GameDescriptor Gloop() {
     };
     game.startAutopilot = [](const std::filesystem::path& folder) { Autopilot::Begin(folder); };
     game.autopilotExitCode = Autopilot::ExitCode;
+    game.backdropSprite = "Backdrop";
     return game;
 }
 }  // namespace

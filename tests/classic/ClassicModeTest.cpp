@@ -3,6 +3,8 @@
 #include "classic/CreatedSlimeClassicPlay.h"
 #include "classic/SlimeClassicGamePlay.h"
 #include "making/MySlimeCreated.h"
+#include "platform/core/GameArea.h"
+#include "platform/input/RawPointerEvent.h"
 #include "platform/render/Material.h"
 #include "platform/render/Resources.h"
 #include "platform/render/SpriteRenderer.h"
@@ -192,6 +194,41 @@ TEST_F(ClassicModeTest, AFingerThatSlidesOverTheHomeButtonKeepsPushingAndPaying)
     EXPECT_EQ(ActiveScene(), "ClassicMode");  // the release over Home was no tap on it
     EXPECT_TRUE(Shown("HomeButton"));
 }
+
+// Every screen shape: a finger held near either edge of the slime as it is drawn pays like one in
+// the middle. The window's pixels are the output's here, so a press is given in window pixels.
+class ClassicEdgesTest : public ClassicModeTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+  protected:
+    void HoldAtWindowPixel(float x, float y) {
+        RawPointerEvent e;
+        e.kind = RawPointerEvent::Kind::MouseDown;
+        e.window = {x, y};
+        InputSystem::HandlePointer(e);
+        TestDriver::RunFrames(4 * 60 + 30);
+        e.kind = RawPointerEvent::Kind::MouseUp;
+        InputSystem::HandlePointer(e);
+        TestDriver::RunFrames(1);
+    }
+};
+
+TEST_P(ClassicEdgesTest, TheSlimeAnswersAFingerRightUpToTheEdgesItIsDrawnTo) {
+    GameArea::SetWindow(GetParam().first, GetParam().second);
+    Enter("ClassicMode");
+    const GameArea::Box area = GameArea::Current();
+    const float middle = static_cast<float>(area.y + area.height / 2);
+    HoldAtWindowPixel(static_cast<float>(area.x) + 20, middle);
+    HoldAtWindowPixel(static_cast<float>(area.x + area.width) - 20, middle + 100);
+    TestDriver::RunFrames(6 * 60);
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClassicEdgesTest,
+                         ::testing::Values(std::pair{750, 1334}, std::pair{1000, 1334}, std::pair{1080, 2340},
+                                           std::pair{1280, 800}, std::pair{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 TEST_F(ClassicModeTest, HomeLeavesForTheHubAfterTenSeconds) {
     Enter("ClassicMode");

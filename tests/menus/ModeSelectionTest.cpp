@@ -15,8 +15,10 @@
 #include "menus/SoundController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/GameArea.h"
 #include "platform/device/Browser.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/input/RawPointerEvent.h"
 #include "platform/input/ReferencePixels.h"
 #include "platform/render/Resources.h"
 #include "platform/tween/Animator.h"
@@ -277,6 +279,30 @@ TEST_F(ModeSelectionTest, ACoveredLevelCannotBeTapped) {
     ASSERT_TRUE(TestDriver::TapObject("QuestLevel2"));
     EXPECT_TRUE(Hub().loading);
     EXPECT_EQ(GameManager::CurrentSavedQuestlevel, 2);
+}
+
+// A landscape window shows only the hub's portrait area; the panels parked beside it stay out of
+// sight and out of reach, whichever panel is in front.
+TEST_F(ModeSelectionTest, OnALandscapeWindowNothingBesideThePortraitAreaTakesATap) {
+    GameArea::SetWindow(1280, 800);
+    EnterHub();
+    Open(&ModeSelection::CreateSlimeClicked);
+    const GameArea::Box area = GameArea::Current();
+    EXPECT_EQ(area.x + area.width, 865);
+    for (float x = 880; x < 1280; x += 40)
+        for (float y = 60; y < 800; y += 60) {
+            for (auto kind : {RawPointerEvent::Kind::MouseDown, RawPointerEvent::Kind::MouseUp}) {
+                RawPointerEvent e;
+                e.kind = kind;
+                e.window = {x, y};  // window pixels: the window is the output
+                InputSystem::HandlePointer(e);
+                TestDriver::RunFrames(1);
+            }
+            ASSERT_FALSE(Hub().ClassicModeloading) << "a tap at " << x << ", " << y << " started play";
+            ASSERT_FALSE(SlimeDataManager::SimpleClassicPlay);
+        }
+    // The panel in front still answers inside the area.
+    ASSERT_TRUE(TestDriver::TapObject("LevelsBackButton"));
 }
 
 // --- Leaving the hub ---

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameArea.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -20,7 +21,7 @@ class EngineFixture : public ::testing::Test {
         SceneManager::ClearRegistry();
         Log::ForgetOnce();
         Random::InitState(12345);
-        Screen::width = 750, Screen::height = 1334;
+        GameArea::SetWindow(750, 1334);
         Log::SetSink([this](LogLevel level, const std::string& text) {
             if (level >= LogLevel::Warn) logged.push_back(text);
         });

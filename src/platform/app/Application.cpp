@@ -129,7 +129,7 @@ bool LoadFirstScene(LoopState& r) {
 void WriteFinalScreenshot(LoopState& r) {
     if (r.options.screenshot.empty() || r.captured) return;
     RenderSystem::DrawFrame();
-    r.ok = WriteScreenshot(Graphics::Backend()->ReadPixels(), r.options.screenshot);
+    r.ok = WriteScreenshot(Graphics::Backend()->ReadWindowPixels(), r.options.screenshot);
 }
 
 // The save in the user's data folder recovers from anything; a path given with --prefs that holds
@@ -210,6 +210,9 @@ bool Application::Start(const CommandLine& options, const GameDescriptor& game) 
         return false;
     }
     Graphics::SetBackend(&run->display->backend());
+    if (!game.backdropSprite.empty())
+        if (auto backdrop = Resources::LoadSprite(game.backdropSprite))
+            run->display->backend().SetBackdrop(backdrop->texture);
     AudioDevice::Open();
     Browser::launchEnabled = !options.headless;
     ImagePicker::desktopChooserEnabled = !options.headless;
@@ -239,7 +242,8 @@ bool Application::Step() {
     }
     if (!r.options.screenshot.empty() && LastFrameOfCountedRun(r)) {
         RenderSystem::RequestCapture(
-            [&r](std::shared_ptr<Texture> t) { r.ok = WriteScreenshot(t, r.options.screenshot); });
+            [&r](std::shared_ptr<Texture> t) { r.ok = WriteScreenshot(t, r.options.screenshot); },
+            /*wholeWindow=*/true);
         r.captured = true;
     }
     Engine::Frame();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 struct GameDescriptor {
     // Registers every scene in build order; the first one is where a run starts.
@@ -12,4 +13,6 @@ struct GameDescriptor {
     std::function<void(const std::filesystem::path& folder)> startAutopilot;
     // The process exit code once an --autopilot run ends: 0 only when its road was played to the end.
     std::function<int()> autopilotExitCode;
+    // The sprite that fills a wide window beside the game's portrait area (see GameArea).
+    std::string backdropSprite;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameArea.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/Cursor.h"
@@ -52,15 +53,19 @@ int FreeFingerId() {
     }
 }
 
-// Window coordinates (top-left origin, window points) -> game pixels (bottom-left origin).
+// Window coordinates (top-left origin, window points) -> game pixels (bottom-left origin), through
+// the window's pixels and the game area's place in them.
 Vector2 WindowToGame(const RawPointerEvent& e) {
-    float sx = e.windowSize.x > 0 ? Screen::width / e.windowSize.x : 1.f;
-    float sy = e.windowSize.y > 0 ? Screen::height / e.windowSize.y : 1.f;
-    return {e.window.x * sx, Screen::height - e.window.y * sy};
+    auto pixelsW = static_cast<float>(GameArea::WindowWidth()),
+         pixelsH = static_cast<float>(GameArea::WindowHeight());
+    float sx = e.windowSize.x > 0 ? pixelsW / e.windowSize.x : 1.f;
+    float sy = e.windowSize.y > 0 ? pixelsH / e.windowSize.y : 1.f;
+    return GameArea::WindowToGame({e.window.x * sx, e.window.y * sy});
 }
 
 Vector2 NormalizedToGame(Vector2 n) {
-    return {n.x * Screen::width, (1.f - n.y) * Screen::height};
+    return GameArea::WindowToGame({n.x * static_cast<float>(GameArea::WindowWidth()),
+                                   n.y * static_cast<float>(GameArea::WindowHeight())});
 }
 
 void CancelLiveFingers() {
@@ -78,12 +83,12 @@ void HandleMouse(const RawPointerEvent& e) {
     State& s = S();
     if (e.fromTouch) return;  // the finger events already carry this touch
     s.hover = WindowToGame(e);
-    s.hoverInside = true;
+    s.hoverInside = GameArea::Inside(s.hover);  // the backdrop beside the game area is outside
     if (e.kind == RawPointerEvent::Kind::MouseMove) {
         if (s.mouseFinger >= 0) s.live.push_back({s.mouseFinger, TouchPhase::Moved, s.hover});
     } else if (e.button != 1) {
         return;
-    } else if (e.kind == RawPointerEvent::Kind::MouseDown && s.mouseFinger < 0) {
+    } else if (e.kind == RawPointerEvent::Kind::MouseDown && s.mouseFinger < 0 && GameArea::Inside(s.hover)) {
         s.mouseFinger = FreeFingerId();
         s.live.push_back({s.mouseFinger, TouchPhase::Began, s.hover});
     } else if (e.kind == RawPointerEvent::Kind::MouseUp && s.mouseFinger >= 0) {
@@ -98,7 +103,8 @@ void HandleFinger(const RawPointerEvent& e) {
     Vector2 p = NormalizedToGame(e.normalized);
     auto it = s.fingers.find(key);
     if (e.kind == RawPointerEvent::Kind::FingerDown) {
-        if (it != s.fingers.end()) return;
+        // A finger that lands on the backdrop beside the game area is no touch of the game's.
+        if (it != s.fingers.end() || !GameArea::Inside(p)) return;
         int id = FreeFingerId();
         s.fingers[key] = id;
         s.live.push_back({id, TouchPhase::Began, p});

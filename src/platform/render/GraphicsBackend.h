@@ -1,7 +1,7 @@
 #pragma once
 // What the drawing queue needs from a real renderer: clear, draw a batch of triangles, read the
-// pixels back, present. The SDL renderer implements it (src/platform/sdl/SdlRenderBackend); tests
-// that only count draws run without one.
+// pixels back, present. Sizes and pixels are the game area's (GameArea), in its own coordinates. The SDL
+// renderer implements it (src/platform/sdl/SdlRenderBackend); tests that only count draws run without one.
 
 #include <memory>
 
@@ -19,6 +19,8 @@ class GraphicsBackend {
     virtual void Draw(const DrawBatch& batch) = 0;
     // The frame drawn so far as an opaque texture (alpha 255), row 0 at the top.
     virtual std::shared_ptr<Texture> ReadPixels() = 0;
+    // The whole window as the player sees it, backdrop beside the game area included.
+    virtual std::shared_ptr<Texture> ReadWindowPixels() { return ReadPixels(); }
     virtual void Present() = 0;
     // Drops the renderer's copy of a texture that is going away.
     virtual void ReleaseTexture(Texture& texture) = 0;

@@ -22,7 +22,11 @@ struct State {
     Engine::HookId drawHook = -1, presentHook = -1, sceneHook = -1;
     int nextOverlayId = 1;
     std::vector<Overlay> overlays;  // kept sorted by order, stable
-    std::vector<std::function<void(std::shared_ptr<Texture>)>> captures;
+    struct Capture {
+        std::function<void(std::shared_ptr<Texture>)> done;
+        bool wholeWindow = false;
+    };
+    std::vector<Capture> captures;
     std::vector<const Renderer*> drawn;
 };
 
@@ -115,14 +119,16 @@ void RenderSystem::Present() {
     Graphics::Flush();
     auto captures = std::move(S().captures);
     S().captures.clear();
-    if (!captures.empty()) {
-        GraphicsBackend* backend = Graphics::Backend();
-        std::shared_ptr<Texture> frame = backend ? backend->ReadPixels() : nullptr;
-        for (auto& done : captures) Engine::Guard(nullptr, "frame capture", [&] { done(frame); });
+    GraphicsBackend* backend = Graphics::Backend();
+    std::shared_ptr<Texture> area, window;
+    for (auto& c : captures) {
+        std::shared_ptr<Texture>& frame = c.wholeWindow ? window : area;
+        if (!frame && backend) frame = c.wholeWindow ? backend->ReadWindowPixels() : backend->ReadPixels();
+        Engine::Guard(nullptr, "frame capture", [&] { c.done(frame); });
     }
-    if (GraphicsBackend* backend = Graphics::Backend()) backend->Present();
+    if (backend) backend->Present();
 }
 
-void RenderSystem::RequestCapture(std::function<void(std::shared_ptr<Texture>)> done) {
-    S().captures.push_back(std::move(done));
+void RenderSystem::RequestCapture(std::function<void(std::shared_ptr<Texture>)> done, bool wholeWindow) {
+    S().captures.push_back({std::move(done), wholeWindow});
 }

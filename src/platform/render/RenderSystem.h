@@ -35,6 +35,7 @@ class RenderSystem {
     static void DrawFrame();
     // Runs the capture requests, then shows the frame (what the Present hook runs).
     static void Present();
-    // `done` gets the finished frame as an opaque texture just before it is shown.
-    static void RequestCapture(std::function<void(std::shared_ptr<Texture>)> done);
+    // `done` gets the finished frame as an opaque texture just before it is shown: the game area,
+    // or with `wholeWindow` the window as the player sees it, backdrop included.
+    static void RequestCapture(std::function<void(std::shared_ptr<Texture>)> done, bool wholeWindow = false);
 };

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
+#include "platform/core/GameArea.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Texture.h"
@@ -63,12 +65,21 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::UpdateSize() {
-    if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0 && surface_) {
-        width_ = surface_->w;
-        height_ = surface_->h;
+    if (SDL_GetRendererOutputSize(renderer_, &windowWidth_, &windowHeight_) != 0 && surface_) {
+        windowWidth_ = surface_->w;
+        windowHeight_ = surface_->h;
     }
-    Screen::width = width_;
-    Screen::height = height_;
+    GameArea::SetWindow(windowWidth_, windowHeight_);
+    width_ = Screen::width;
+    height_ = Screen::height;
+    EnterGameArea();
+}
+
+// Every draw, clip and read from here on is in game-area pixels.
+void SdlRenderBackend::EnterGameArea() {
+    GameArea::Box a = GameArea::Current();
+    SDL_Rect r{a.x, a.y, a.width, a.height};
+    SDL_RenderSetViewport(renderer_, GameArea::Letterboxed() ? &r : nullptr);
 }
 
 void SdlRenderBackend::Clear(Color c) {
@@ -85,7 +96,30 @@ void SdlRenderBackend::ClearNow(Color c) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     auto byte = [](float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.f + 0.5f); };
     SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
-    SDL_RenderClear(renderer_);
+    if (!GameArea::Letterboxed()) {
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderClear(renderer_);  // the backdrop's colour where no picture is set
+    DrawBackdrop();
+    EnterGameArea();
+    SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
+// The backdrop covers the whole window, cut to the window's shape around its centre.
+void SdlRenderBackend::DrawBackdrop() {
+    Uploaded* up = backdrop_ ? Upload(*backdrop_) : nullptr;
+    if (!up || windowWidth_ <= 0 || windowHeight_ <= 0) return;
+    double scale = std::max(double(windowWidth_) / up->width, double(windowHeight_) / up->height);
+    int w = std::clamp(static_cast<int>(windowWidth_ / scale), 1, up->width);
+    int h = std::clamp(static_cast<int>(windowHeight_ / scale), 1, up->height);
+    SDL_Rect source{(up->width - w) / 2, (up->height - h) / 2, w, h};
+    SDL_SetTextureBlendMode(up->texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, up->texture, &source, nullptr);
 }
 
 SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(const Texture& t) {
@@ -181,11 +215,24 @@ void SdlRenderBackend::Execute(const DrawBatch& batch) {
 
 std::shared_ptr<Texture> SdlRenderBackend::ReadPixels() {
     Rasterise();
-    auto frame = std::make_shared<Texture>(width_, height_);
+    return Read(width_, height_);
+}
+
+std::shared_ptr<Texture> SdlRenderBackend::ReadWindowPixels() {
+    Rasterise();
+    SDL_RenderSetViewport(renderer_, nullptr);
+    auto frame = Read(windowWidth_, windowHeight_);
+    EnterGameArea();
+    return frame;
+}
+
+// The pixels of the current viewport, which is this size.
+std::shared_ptr<Texture> SdlRenderBackend::Read(int width, int height) {
+    auto frame = std::make_shared<Texture>(width, height);
     frame->name = "ScreenCapture";
     auto& px = frame->MutablePixels();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width_ * 4) != 0)
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width * 4) != 0)
         Log::WarnOnce("sdl:readpixels", std::string("cannot read the frame back: ") + SDL_GetError());
     for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
     frame->opaque = true;

@@ -3,6 +3,10 @@
 // each game texture gets an SDL_Texture that is re-uploaded when its pixels change. It draws either
 // into a window or, headless, with the software renderer into a plain surface, so tests and
 // screenshots see real pixels without any display.
+//
+// The game draws into its game area (GameArea): the whole output, or on a window wider than the
+// portrait reference a centred column at full height, with the backdrop picture covering the
+// sides. Width(), Height() and ReadPixels() are the game area's; ReadWindowPixels() is all of it.
 
 #include <memory>
 #include <unordered_map>
@@ -27,14 +31,18 @@ class SdlRenderBackend : public GraphicsBackend {
     void SetDeferred(bool on) { deferred_ = on && surface_ != nullptr; }
     bool deferred() const { return deferred_; }
 
-    // Re-reads the output size (after a resize) and publishes it in Screen.
+    // Re-reads the output size (after a resize), fits the game area in it and publishes its size
+    // in Screen.
     void UpdateSize();
+    // The picture shown beside the game area on a wide window, scaled to cover it (not stretched).
+    void SetBackdrop(std::shared_ptr<const Texture> picture) { backdrop_ = std::move(picture); }
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     void Clear(Color background) override;
     void Draw(const DrawBatch& batch) override;
     std::shared_ptr<Texture> ReadPixels() override;
+    std::shared_ptr<Texture> ReadWindowPixels() override;
     void Present() override;
     void ReleaseTexture(Texture& texture) override;
     SDL_Renderer* renderer() const { return renderer_; }
@@ -51,10 +59,15 @@ class SdlRenderBackend : public GraphicsBackend {
     void Execute(const DrawBatch& batch);
     void ClearNow(Color background);
     void Rasterise();
+    void DrawBackdrop();
+    void EnterGameArea();
+    std::shared_ptr<Texture> Read(int width, int height);
 
     SDL_Renderer* renderer_;
-    SDL_Surface* surface_;  // headless target, else null
-    int width_ = 0, height_ = 0;
+    SDL_Surface* surface_;                    // headless target, else null
+    int width_ = 0, height_ = 0;              // the game area
+    int windowWidth_ = 0, windowHeight_ = 0;  // the whole output
+    std::shared_ptr<const Texture> backdrop_;
     int maxTextureSide_ = 0;
     std::unordered_map<const Texture*, Uploaded> textures_;
     bool deferred_ = false;
