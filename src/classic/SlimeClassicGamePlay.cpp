@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "quest/QuestChallengesData.h"
 #include "quest/QuestLevelCatalogue.h"
+#include "shop/CardCollection.h"
 #include "slime/VectorGrid.h"
 #include "state/GameCatalogue.h"
 #include "state/GameManager.h"
@@ -76,6 +77,7 @@ void SlimeClassicGamePlay::PlaySavedCreated() {
 
 void SlimeClassicGamePlay::PlayClassicLevel(int level) {
     if (level < 1 || level > GameCatalogue::kClassicLevelCount) return;
+    CardCollection::MeetClassic(level);  // its card is collected the first time it is played
     SetSlimeTexture(At(ClassicLevelData, level - 1));
     if (const char* decoration = ClassicDecorationOf(level))
         Grid().SetCurrentSlimeDecorationEffect(QuestChallengesData::CurrentQuestlevelNumber, decoration,

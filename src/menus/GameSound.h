@@ -36,6 +36,7 @@ enum Id : int {
     SquishDecoration = 47,
     Purchase = 48,        // a shop item is bought: the chime
     NotEnoughCoins = 49,  // a shop item the balance cannot pay for
+    CardFlip = 50,        // the collection's cards flip in
 };
 
 }  // namespace GameSound
@@ -91,7 +92,8 @@ inline constexpr const char* kGameSoundNames[] = {
     "SquishDecoration",  // 47 SquishDecoration
     "Sparkle",           // 48 Purchase
     "Error",             // 49 NotEnoughCoins
+    "Whoosh",            // 50 CardFlip
 };
 
 inline constexpr std::size_t kGameSoundCount = sizeof(kGameSoundNames) / sizeof(kGameSoundNames[0]);
-static_assert(kGameSoundCount > GameSound::NotEnoughCoins, "every game sound number in use needs a clip");
+static_assert(kGameSoundCount > GameSound::CardFlip, "every game sound number in use needs a clip");

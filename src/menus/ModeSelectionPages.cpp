@@ -9,8 +9,8 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
 #include "scenekit/SceneKit.h"
+#include "shop/CardsPage.h"
 #include "shop/ShopPage.h"
-#include "state/GameCatalogue.h"
 
 using namespace SceneKit;
 
@@ -34,11 +34,6 @@ GameObject* PageRoot(Transform* parent, const std::string& name) {
 
 Text* Body(Transform* panel, const std::string& name, const std::string& text, float y) {
     return Paragraph(panel, name, text, {0, y}, {560, 100});
-}
-
-// Where tile `i` of a page's three-by-two grid of tiles sits.
-Vector2 TileSpot(int i) {
-    return {-184.f + 184.f * static_cast<float>(i % 3), 150.f - 186.f * static_cast<float>(i / 3)};
 }
 
 GameObject* FunPage(Transform* parent) {
@@ -72,15 +67,7 @@ GameObject* CardCollectionPage(Transform* parent) {
     GameObject* root = PageRoot(parent, "CardCollectionContent");
     Transform* panel =
         RibbonPanel(root->transform, "CollectionPanel", "Collection", kPanelPosition, kPanelSize);
-    for (int i = 0; i < 6; ++i) {
-        Image* frame =
-            Plate(panel, "CollectionCard" + std::to_string(i + 1), "PanelSmall", TileSpot(i), {168, 168});
-        TexturePicture(frame->transform, "Slime",
-                       Resources::LoadTexture(GameCatalogue::ClassicTexture(i * 5 + 1)), {0, 2}, {124, 124});
-    }
-    Body(panel, "CollectionText", "Thirty ready-made slimes to squish", -142);
-    LabelButton(panel, "CollectionButton", "Play classic", {0, kButtonY}, {420, 112}, "PillPink",
-                Hub([](ModeSelection& h) { h.ClassicSlimelicked(); }));
+    CardsPage::Fill(panel);
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/device/Vibration.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "quest/QuestLevelCatalogue.h"
+#include "shop/CardCollection.h"
 #include "state/PrefKeys.h"
 
 void QuestChallengesData::Awake() {
@@ -34,6 +35,7 @@ void QuestChallengesData::SetQuestLevelStatus() {
 
 bool QuestChallengesData::AdvanceSaveLevel() {
     const int n = CurrentQuestlevelNumber;
+    CardCollection::PassQuest(n);  // in the same store write as the progress
     if (n < kLevelCount) {
         CurrentQuestlevelNumber = n + 1;
         PlayerPrefs::SetInt(PrefKeys::SaveLevel, CurrentQuestlevelNumber);
