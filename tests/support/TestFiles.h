@@ -26,8 +26,8 @@ inline std::string Read(const std::filesystem::path& file) {
 
 // An opaque w x h picture, `left` on its left half and `right` on its right, as PNG or JPG by the
 // file's extension: the two halves tell whether a loader kept, flipped or scaled it.
-inline std::filesystem::path WriteHalves(const std::filesystem::path& file, int w, int h, Color left = {1, 0, 0, 1},
-                                         Color right = {0, 1, 0, 1}) {
+inline std::filesystem::path WriteHalves(const std::filesystem::path& file, int w, int h,
+                                         Color left = {1, 0, 0, 1}, Color right = {0, 1, 0, 1}) {
     Texture t(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) t.SetPixel(x, y, x < w / 2 ? left : right);
