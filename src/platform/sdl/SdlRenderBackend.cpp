@@ -21,6 +21,22 @@ SDL_BlendMode ToSdl(BlendMode b) {
     return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// Two triangles showing the middle of `picture` that covers a width x height target without stretching.
+DrawBatch CoverBatch(const Texture& picture, int width, int height) {
+    double scale = std::max(double(width) / picture.width(), double(height) / picture.height());
+    float u = static_cast<float>(std::min(1.0, width / scale / picture.width()));
+    float v = static_cast<float>(std::min(1.0, height / scale / picture.height()));
+    float u0 = (1 - u) / 2, v0 = (1 - v) / 2, w = static_cast<float>(width), h = static_cast<float>(height);
+    DrawBatch b;
+    b.texture = &picture;
+    b.vertices = {{0, 0, 255, 255, 255, 255, u0, v0},
+                  {w, 0, 255, 255, 255, 255, u0 + u, v0},
+                  {0, h, 255, 255, 255, 255, u0, v0 + v},
+                  {w, h, 255, 255, 255, 255, u0 + u, v0 + v}};
+    b.indices = {0, 1, 2, 1, 3, 2};
+    return b;
+}
+
 bool AllOpaque(const DrawBatch& batch) {
     for (const PackedVertex& v : batch.vertices)
         if (v.a != 255) return false;
@@ -49,6 +65,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForRenderer(SDL_Render
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {
+    if (surface_)
+        raster_ = std::make_unique<SoftwareRaster>(static_cast<uint8_t*>(surface_->pixels), surface_->w,
+                                                   surface_->h, surface_->pitch);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
@@ -77,6 +96,7 @@ void SdlRenderBackend::UpdateSize() {
 
 // Every draw, clip and read from here on is in game-area pixels.
 void SdlRenderBackend::EnterGameArea() {
+    if (raster_) return AimRaster(false);
     GameArea::Box a = GameArea::Current();
     SDL_Rect r{a.x, a.y, a.width, a.height};
     SDL_RenderSetViewport(renderer_, GameArea::Letterboxed() ? &r : nullptr);
@@ -92,7 +112,34 @@ void SdlRenderBackend::Clear(Color c) {
     ClearNow(c);
 }
 
+// The headless raster draws into the game area's part of the surface, or into all of it.
+void SdlRenderBackend::AimRaster(bool wholeWindow) {
+    GameArea::Box a = GameArea::Current();
+    if (wholeWindow || !GameArea::Letterboxed()) a = {0, 0, surface_->w, surface_->h};
+    a.width = std::clamp(a.width, 0, surface_->w - std::max(0, a.x));
+    a.height = std::clamp(a.height, 0, surface_->h - std::max(0, a.y));
+    auto* origin = static_cast<uint8_t*>(surface_->pixels) +
+                   static_cast<size_t>(std::max(0, a.y)) * surface_->pitch +
+                   static_cast<size_t>(std::max(0, a.x)) * 4;
+    raster_->Aim(origin, a.width, a.height, surface_->pitch);
+    rasterOnWindow_ = wholeWindow;
+}
+
+// As ClearNow, for the headless raster: the backdrop cover-scaled over the whole surface when the
+// game area is letterboxed, then the area in the background colour.
+void SdlRenderBackend::ClearRaster(Color c) {
+    if (GameArea::Letterboxed()) {
+        AimRaster(true);
+        raster_->Clear(c);  // the backdrop's colour where no picture is set
+        if (backdrop_ && backdrop_->width() > 0 && backdrop_->height() > 0)
+            raster_->Draw(CoverBatch(*backdrop_, surface_->w, surface_->h));
+        AimRaster(false);
+    }
+    raster_->Clear(c);
+}
+
 void SdlRenderBackend::ClearNow(Color c) {
+    if (raster_) return ClearRaster(c);
     SDL_RenderSetClipRect(renderer_, nullptr);
     auto byte = [](float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.f + 0.5f); };
     SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
@@ -176,6 +223,7 @@ void SdlRenderBackend::Rasterise() {
 }
 
 void SdlRenderBackend::Execute(const DrawBatch& batch) {
+    if (raster_) return raster_->Draw(batch);
     Uploaded* up = batch.texture ? Upload(*batch.texture) : nullptr;
     if (batch.texture && !up) return;
     SDL_Texture* texture = up ? up->texture : nullptr;
@@ -220,6 +268,7 @@ std::shared_ptr<Texture> SdlRenderBackend::ReadPixels() {
 
 std::shared_ptr<Texture> SdlRenderBackend::ReadWindowPixels() {
     Rasterise();
+    if (raster_) AimRaster(true);
     SDL_RenderSetViewport(renderer_, nullptr);
     auto frame = Read(windowWidth_, windowHeight_);
     EnterGameArea();
@@ -232,7 +281,9 @@ std::shared_ptr<Texture> SdlRenderBackend::Read(int width, int height) {
     frame->name = "ScreenCapture";
     auto& px = frame->MutablePixels();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width * 4) != 0)
+    if (raster_)
+        raster_->CopyTo(px.data(), width, height);
+    else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width * 4) != 0)
         Log::WarnOnce("sdl:readpixels", std::string("cannot read the frame back: ") + SDL_GetError());
     for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
     frame->opaque = true;
@@ -246,6 +297,7 @@ void SdlRenderBackend::Present() {
 void SdlRenderBackend::ReleaseTexture(Texture& texture) {
     // A recorded batch must not outlive its picture.
     std::erase_if(recorded_, [&](const DrawBatch& b) { return b.texture == &texture; });
+    if (raster_) raster_->Forget(texture);
     auto it = textures_.find(&texture);
     if (it == textures_.end()) return;
     SDL_DestroyTexture(it->second.texture);

@@ -1,8 +1,8 @@
 #pragma once
-// The drawing queue's target on an SDL_Renderer: every batch becomes one SDL_RenderGeometry call,
-// each game texture gets an SDL_Texture that is re-uploaded when its pixels change. It draws either
-// into a window or, headless, with the software renderer into a plain surface, so tests and
-// screenshots see real pixels without any display.
+// The drawing queue's target. In a window every batch becomes one SDL_RenderGeometry call and each
+// game texture gets an SDL_Texture that is re-uploaded when its pixels change. Headless it draws
+// into a plain surface with our own rasteriser (SoftwareRaster), straight from the textures' pixels,
+// so tests and screenshots see real pixels without any display and no picture is kept twice.
 //
 // The game draws into its game area (GameArea): the whole output, or on a window wider than the
 // portrait reference a centred column at full height, with the backdrop picture covering the
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/render/GraphicsBackend.h"
+#include "platform/render/SoftwareRaster.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -62,6 +63,8 @@ class SdlRenderBackend : public GraphicsBackend {
     void DrawBackdrop();
     void EnterGameArea();
     std::shared_ptr<Texture> Read(int width, int height);
+    void ClearRaster(Color background);
+    void AimRaster(bool wholeWindow);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;                    // headless target, else null
@@ -74,5 +77,7 @@ class SdlRenderBackend : public GraphicsBackend {
     bool software_ = false;  // SDL's software rasteriser: big textured triangles get split
     Color background_;
     std::vector<DrawBatch> recorded_;
+    std::unique_ptr<SoftwareRaster> raster_;  // headless only
+    bool rasterOnWindow_ = false;             // the raster is aimed at the whole surface
     bool rasterised_ = true;
 };
