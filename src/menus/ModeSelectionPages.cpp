@@ -10,6 +10,7 @@
 #include "platform/ui/UIFactory.h"
 #include "scenekit/SceneKit.h"
 #include "shop/CardsPage.h"
+#include "shop/GalleryPage.h"
 #include "shop/ShopPage.h"
 
 using namespace SceneKit;
@@ -93,14 +94,7 @@ GameObject* QuestPage(Transform* parent) {
 GameObject* GalleryPage(Transform* parent) {
     GameObject* root = PageRoot(parent, "GalleryContent");
     Transform* panel = RibbonPanel(root->transform, "GalleryPanel", "Gallery", kPanelPosition, kPanelSize);
-    Button* photo = ModeCard(panel, "GalleryPhotoCard", "ModePhoto", "From a photo", {-150, 120}, 220,
-                             Hub([](ModeSelection& h) { h.SlimeImageButtonClicked(); }));
-    photo->gameObject->AddComponent<PlayButtonTween>();
-    ModeCard(panel, "GalleryPainterCard", "ModePainter", "Paint it", {150, 120}, 220,
-             Hub([](ModeSelection& h) { h.SlimePainterButtonClicked(); }));
-    Body(panel, "GalleryText", "Turn your photos and drawings into slime", -110);
-    LabelButton(panel, "GalleryGuessButton", "Guess the colour", {0, kButtonY}, {460, 112}, "PillBlue",
-                Hub([](ModeSelection& h) { h.GuessSlimeButtonClicked(); }));
+    GalleryPage::Fill(panel);
     return root;
 }
 

@@ -162,3 +162,24 @@ TEST_F(AlbumImagesTest, PermissionsAskEachTimeTheirObjectIsEnabled) {
     EXPECT_EQ(RuntimePermissions::RequestCount(), 2);
     EXPECT_TRUE(RuntimePermissions::IsGranted(RuntimePermissions::kWriteExternalStorage));
 }
+
+// Both modes save into one album under their own prefixes: the order is the time in the names,
+// a numbered copy after its original, and a name without a time before everything.
+TEST_F(AlbumImagesTest, ListsByTheTimeInTheNamesWhateverTheirPrefix) {
+    const std::vector<std::string> oldestFirst = {
+        "Holiday.png",
+        "Slime2024-05-01_10-00-00.png",
+        "PhotoSlime2024-05-01_10-00-05.png",
+        "PhotoSlime2024-05-01_10-00-05-2.png",
+        "Slime2024-05-01_10-00-07.png",
+    };
+    const fs::path folder = GalleryPaths::AlbumFolder("Gloop");
+    fs::create_directories(folder);
+    for (auto it = oldestFirst.rbegin(); it != oldestFirst.rend(); ++it) std::ofstream(folder / *it) << "x";
+    std::vector<std::string> listed;
+    for (const std::string& file : AlbumImages::ListPictures(folder, 10))
+        listed.push_back(fs::path(file).filename().string());
+    EXPECT_EQ(listed, oldestFirst);
+    ASSERT_EQ(AlbumImages::ListPictures(folder, 2).size(), 2u);
+    EXPECT_EQ(fs::path(AlbumImages::ListPictures(folder, 2).front()).filename(), oldestFirst[3]);
+}
