@@ -20,6 +20,12 @@ void ApplySlimeSceneValues(VectorGrid& g) {
     // At the default 0.28 the finest in-plane ripple grows a little each frame under steady
     // pushing and the sheet flies apart; 0.2 keeps every ripple damped.
     g.m_SpringStiffness = 0.2f;
+    // The springs only pull, and they stop when the settling time after a release runs out, so the
+    // body must be home by then. Neighbour springs alone spread a tangle out over twenty seconds on
+    // a grid this size; anchors on every third row and column ten times the default bring every
+    // point back within a few seconds; a scribble still dents and drags the slime plainly.
+    g.m_LooseSpringStiffness = 0.02f;
+    g.m_LooseSpringInterval = 3;
     g.m_ColorRevertEnabled = true;
     g.m_ColorRevertDelay = 10.f;
     g.m_ColorRevertSpeed = 0.03f;

@@ -22,8 +22,9 @@ struct SlimeBody {
 };
 
 // The grid's scene values shared by every slime: white spawn colours (the texture shows as it is),
-// a spring stiffness that stays calm under two busy fingers, painted colours drifting back after
-// ten seconds, kSlimeGridScale units between points.
+// a spring stiffness that stays calm under two busy fingers, rest anchors that bring the body back
+// into shape before the springs stop after a release, painted colours drifting back after ten
+// seconds, kSlimeGridScale units between points.
 void ApplySlimeSceneValues(VectorGrid& grid);
 
 // Distance between neighbouring points. A finger reaches sqrt(0.5) units and pushes up to 0.5 units a
