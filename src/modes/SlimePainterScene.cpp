@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "scenekit/SceneKit.h"
+#include "shop/PainterSheets.h"
 #include "slime/SlimeBodyPrefab.h"
 #include "slime/SlimeController.h"
 #include "slime/VectorGrid.h"
@@ -253,6 +254,7 @@ void BuildSlimePainterScene() {
     painter->PaintPanel = BuildTray(canvas, *painter);
     painter->OkButton = BuildOkButton(canvas, *painter);
     painter->DonePopup = BuildDonePopup(canvas, *painter);
+    PainterSheets::Build(shell, *painter, painter->PaintPanel->transform);  // over the OK button
     painter->Uiobjs = {result, top, painter->PaintPanel, painter->OkButton};
     GameObject* target = GameObject::Create("CoinTarget", wallet->transform);
     target->transform->localPosition = SideModeParts::WalletPoint({0, -520});

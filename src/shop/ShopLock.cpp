@@ -14,7 +14,7 @@ namespace ShopLock {
 
 namespace {
 
-constexpr Color kVeil{1.f, 0.98f, 0.96f, 0.55f};
+constexpr Color kVeil{1.f, 0.98f, 0.96f, 0.35f};
 constexpr float kNoticeSeconds = 1.8f;
 constexpr Vector2 kNoticeSpot{0, 330};  // over the slime, clear of the top bar and the item rows
 
