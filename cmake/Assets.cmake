@@ -52,7 +52,7 @@ endforeach()
 # The names must match tools/texgen/Catalog.cpp (`texgen --list`); the asset test checks both.
 set(GLOOP_TEXTURES ClearGlue WhiteGlue Water ClearSlime WhiteSlime ClassicSlime MixSlime Painter)
 foreach(i RANGE 1 30)
-  list(APPEND GLOOP_TEXTURES Classic${i})
+  list(APPEND GLOOP_TEXTURES Classic${i} ClassicThumb${i})
 endforeach()
 foreach(i RANGE 1 20)
   list(APPEND GLOOP_TEXTURES Quest${i})

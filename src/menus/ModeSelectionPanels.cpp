@@ -52,7 +52,7 @@ void QuestLevelBubble(Transform* list, ModeSelection& hub, int level) {
 void ClassicLevelButton(Transform* list, int level) {
     Button* button = CardButton(list, "ClassicLevel" + std::to_string(level), "PanelSmall", {}, {180, 180},
                                 [level] { ModeSelection::instance->ClassicLevelsButtonClicked(level); });
-    TexturePicture(button->transform, "Slime", Resources::LoadTexture(GameCatalogue::ClassicTexture(level)),
+    TexturePicture(button->transform, "Slime", Resources::LoadTexture(GameCatalogue::ClassicThumb(level)),
                    {0, 2}, {136, 136});
     NumberBadge(button->transform, level, {62, -62}, 62, "RoundPink");
 }

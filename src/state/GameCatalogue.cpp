@@ -6,6 +6,10 @@ std::string ClassicTexture(int level) {
     return "Classic" + std::to_string(level);
 }
 
+std::string ClassicThumb(int level) {
+    return "ClassicThumb" + std::to_string(level);
+}
+
 std::string ColorTexture(int index) {
     return "Color" + std::to_string(index);
 }

@@ -24,6 +24,9 @@ inline constexpr int kDecorationsOnClassicLevels = 70;
 
 // The texture of classic level `level`.
 std::string ClassicTexture(int level);
+// A small picture of that texture, built for the buttons that show it (a 512-pixel texture costs a
+// megabyte to show at 136 pixels).
+std::string ClassicThumb(int level);
 // The texture of colour `index`.
 std::string ColorTexture(int index);
 // The decoration a classic level wears, or null for the plain ones.

@@ -21,9 +21,13 @@ using GameCatalogueTest = EngineFixture;
 TEST_F(GameCatalogueTest, EveryCataloguedPictureIsBuilt) {
     for (const char* decoration : GameCatalogue::kDecorations)
         EXPECT_NE(Resources::LoadSprite(decoration), nullptr) << decoration;
-    for (int level = 1; level <= GameCatalogue::kClassicLevelCount; ++level)
+    for (int level = 1; level <= GameCatalogue::kClassicLevelCount; ++level) {
         EXPECT_NE(Resources::LoadTexture(GameCatalogue::ClassicTexture(level)), nullptr)
             << "classic " << level;
+        auto thumb = Resources::LoadTexture(GameCatalogue::ClassicThumb(level));
+        ASSERT_NE(thumb, nullptr) << "classic thumbnail " << level;
+        EXPECT_LE(thumb->width(), 256) << "a thumbnail is small";
+    }
     for (int index = 0; index < GameCatalogue::kSlimeColorCount; ++index)
         EXPECT_NE(Resources::LoadTexture(GameCatalogue::ColorTexture(index)), nullptr) << "colour " << index;
     EXPECT_EQ(LoggedCount("missing"), 0);

@@ -114,6 +114,14 @@ Entry AsBlob(Entry e) {
 }  // namespace
 
 std::optional<Entry> Lookup(const std::string& name) {
+    // The classic slimes as the hub's level buttons show them: a small picture instead of the
+    // 512-pixel texture, so the list of thirty costs the game little memory.
+    if (int n = Numbered(name, "ClassicThumb", 1, 30); n > 0) {
+        Entry e = SlimeEntry(kClassic[n - 1], 100 + n);
+        e.kind = Kind::Thumb;
+        e.size = kThumbSize;
+        return e;
+    }
     if (int n = Numbered(name, "Classic", 1, 30); n > 0) return SlimeEntry(kClassic[n - 1], 100 + n);
     // The quest's pictures of slimes: each quest slime and each colour item as a round blob.
     if (int n = Numbered(name, "QuestBlob", 1, 20); n > 0) return AsBlob(SlimeEntry(kQuest[n - 1], 200 + n));
@@ -149,6 +157,7 @@ std::optional<Entry> Lookup(const std::string& name) {
 std::vector<std::string> AllNames() {
     std::vector<std::string> names;
     for (int i = 1; i <= 30; ++i) names.push_back("Classic" + std::to_string(i));
+    for (int i = 1; i <= 30; ++i) names.push_back("ClassicThumb" + std::to_string(i));
     for (int i = 1; i <= 20; ++i) names.push_back("Quest" + std::to_string(i));
     for (const Named& m : kMaking) names.push_back(m.name);
     for (int i = 0; i <= 22; ++i) names.push_back(std::to_string(i));

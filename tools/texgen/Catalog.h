@@ -7,11 +7,17 @@
 
 #include "SlimeStyles.h"
 
-enum class Kind { Slime, Effect, Food, Blob };
+enum class Kind { Slime, Effect, Food, Blob, Thumb };
+
+// The side of a thumbnail: the hub's buttons show them at 136 reference pixels, 196 on a phone's
+// 1080-pixel-wide screen.
+constexpr int kThumbSize = 192;
 
 struct Entry {
     Kind kind = Kind::Slime;
-    Recipe recipe;  // Slime: the look; Food: the look of the preset it shows; Blob: the blob's look
+    // Slime: the look; Food: the look of the preset it shows; Blob: the blob's look; Thumb: the look
+    // of the full-size texture it shrinks
+    Recipe recipe;
     int index = 0;  // Effect: piece number; Food: preset number
     int size = 512;
 };

@@ -49,6 +49,22 @@ int Image::Index(int x, int y) const {
     return (y * width_ + x) * 4;
 }
 
+Image Image::Shrunk(int width, int height) const {
+    Image out(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int x0 = x * width_ / width, x1 = std::max(x0 + 1, (x + 1) * width_ / width);
+            const int y0 = y * height_ / height, y1 = std::max(y0 + 1, (y + 1) * height_ / height);
+            float sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx)
+                    for (int c = 0; c < 4; ++c) sum[c] += px_[Index(sx, sy) + c];
+            const float n = static_cast<float>((x1 - x0) * (y1 - y0));
+            out.Set(x, y, {sum[0] / n, sum[1] / n, sum[2] / n}, sum[3] / n);
+        }
+    return out;
+}
+
 Rgb Image::Get(int x, int y) const {
     const int i = Index(x, y);
     return {px_[i], px_[i + 1], px_[i + 2]};

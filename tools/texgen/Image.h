@@ -27,6 +27,8 @@ class Image {
     void Blend(int x, int y, const Rgb& c, float a);
     // A soft disc (anti-aliased edge, optional darker rim and top-left shine), wrapped at the edges.
     void Disc(float cx, float cy, float radius, const Rgb& c, float opacity);
+    // A copy shrunk to width x height, each pixel the average of the pixels it covers.
+    Image Shrunk(int width, int height) const;
     // Writes the picture; channels 3 drops alpha (slime textures), 4 keeps it (sprites).
     bool SavePng(const std::string& path, int channels) const;
 

@@ -30,6 +30,11 @@ Image Make(const Entry& e) {
             PaintSlimeBlob(img, tex);
             return img;
         }
+        case Kind::Thumb: {
+            Image tex(512, 512);
+            PaintSlime(tex, e.recipe);
+            return tex.Shrunk(e.size, e.size);
+        }
         case Kind::Slime:
             break;
     }
@@ -54,7 +59,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Image img = Make(*entry);
-    if (!img.SavePng(argv[2], entry->kind == Kind::Slime ? 3 : 4)) {
+    if (!img.SavePng(argv[2], entry->kind == Kind::Slime || entry->kind == Kind::Thumb ? 3 : 4)) {
         std::fprintf(stderr, "texgen: cannot write %s\n", argv[2]);
         return 1;
     }
