@@ -11,13 +11,14 @@ Coroutine GuessRoad(Autopilot& pilot);
 Coroutine PhotoRoad(Autopilot& pilot);
 Coroutine AlbumRoad(Autopilot& pilot);
 Coroutine ShopRoad(Autopilot& pilot);
+Coroutine LabRoad(Autopilot& pilot);
 
 const std::vector<AutopilotRoad>& AutopilotRoads() {
     // A new mode adds its road with one line here (and its declaration above).
     static const std::vector<AutopilotRoad> roads = {
         {"startup", StartUpRoad}, {"classic", ClassicRoad}, {"quest", QuestRoad}, {"quest", QuestReplayRoad},
         {"making", MakingRoad},   {"painter", PainterRoad}, {"guess", GuessRoad}, {"photo", PhotoRoad},
-        {"album", AlbumRoad},     {"shop", ShopRoad},
+        {"album", AlbumRoad},     {"shop", ShopRoad},       {"lab", LabRoad},
     };
     return roads;
 }

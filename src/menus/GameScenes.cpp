@@ -4,6 +4,7 @@
 #include "menus/GameScenes.h"
 
 #include "dev/DevScenes.h"
+#include "lab/SlimeSimulatorScene.h"
 #include "making/MySlimeModeScene.h"
 #include "menus/ComingSoonScene.h"
 #include "menus/ModeSelectionScene.h"
@@ -30,6 +31,7 @@ void RegisterGameScenes() {
     SceneManager::Register("SlimePainter", BuildSlimePainterScene);
     SceneManager::Register("GuessSlime", BuildGuessSlimeScene);
     SceneManager::Register("SlimeImageMode", BuildSlimeImageModeScene);
+    SceneManager::Register(kSlimeSimulatorScene, BuildSlimeSimulatorScene);
     // Modes still being made get a coming-soon scene, so every way out of the hub arrives.
     RegisterComingSoonScenes();
 

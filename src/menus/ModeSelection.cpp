@@ -97,7 +97,7 @@ void ModeSelection::UnlockPlayedQuestLevels() {
 
 void ModeSelection::ClearDestinationFlags() {
     QuestModeloading = CreateModeloading = ClassicModeloading = CreatedSlimeClassicModeloading = false;
-    SlimePainterModeloading = GuessSlimeModeloading = SlimeMyImageModeloading = false;
+    SlimePainterModeloading = GuessSlimeModeloading = SlimeMyImageModeloading = SlimeLabModeloading = false;
     ModeSelection_Loading = MainMenu_Loading = false;
 }
 
@@ -176,6 +176,11 @@ void ModeSelection::SlimeImageButtonClicked() {
     Leave(GameSound::ModeStart, SlimeMyImageModeloading);
 }
 
+void ModeSelection::SlimeLabButtonClicked() {
+    StoreAdKey(PrefKeys::ModeSelectionAd);
+    Leave(GameSound::ModeStart, SlimeLabModeloading);
+}
+
 void ModeSelection::CrossButtonClicked_Levels() {
     Leave(GameSound::Click, ModeSelection_Loading);
 }
@@ -199,15 +204,11 @@ void ModeSelection::LoadDestination() {
         const char* scene;
     };
     const Way ways[] = {
-        {QuestModeloading, "QuestMainMenu"},
-        {CreateModeloading, "MySlimeMode"},
-        {ClassicModeloading, "ClassicMode"},
-        {CreatedSlimeClassicModeloading, "ClassicMode"},
-        {SlimePainterModeloading, "SlimePainter"},
-        {GuessSlimeModeloading, "GuessSlime"},
-        {SlimeMyImageModeloading, "SlimeImageMode"},
-        {ModeSelection_Loading, "ModeSelection"},
-        {MainMenu_Loading, "MainMenu"},
+        {QuestModeloading, "QuestMainMenu"},         {CreateModeloading, "MySlimeMode"},
+        {ClassicModeloading, "ClassicMode"},         {CreatedSlimeClassicModeloading, "ClassicMode"},
+        {SlimePainterModeloading, "SlimePainter"},   {GuessSlimeModeloading, "GuessSlime"},
+        {SlimeMyImageModeloading, "SlimeImageMode"}, {SlimeLabModeloading, "SlimeSimulator"},
+        {ModeSelection_Loading, "ModeSelection"},    {MainMenu_Loading, "MainMenu"},
     };
     for (const Way& way : ways) {
         if (!way.flag) continue;

@@ -70,6 +70,7 @@ class ModeSelection : public Component, public SoundSettings {
     bool SlimePainterModeloading = false;
     bool GuessSlimeModeloading = false;
     bool SlimeMyImageModeloading = false;
+    bool SlimeLabModeloading = false;
     bool ModeSelection_Loading = false;
     bool MainMenu_Loading = false;
 
@@ -89,6 +90,7 @@ class ModeSelection : public Component, public SoundSettings {
     void SlimeMakingButtonClicked();
     void GuessSlimeButtonClicked();
     void SlimeImageButtonClicked();
+    void SlimeLabButtonClicked();
     void SlimePainterButtonClicked();
     void CrossButtonClicked_Levels();
     void HomeButtonClicked();

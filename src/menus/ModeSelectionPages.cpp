@@ -40,15 +40,17 @@ Text* Body(Transform* panel, const std::string& name, const std::string& text, f
 GameObject* FunPage(Transform* parent) {
     GameObject* root = PageRoot(parent, "FunContent");
     Transform* panel = RibbonPanel(root->transform, "FunPanel", "Let's squish!", kPanelPosition, kPanelSize);
-    Button* classic = ModeCard(panel, "FunClassicCard", "ModeClassic", "Classic", {-148, 150}, 200,
+    Button* classic = ModeCard(panel, "FunClassicCard", "ModeClassic", "Classic", {-148, 180}, 180,
                                Hub([](ModeSelection& h) { h.ClassicSlimelicked(); }));
     classic->gameObject->AddComponent<PlayButtonTween>();
-    ModeCard(panel, "FunPainterCard", "ModePainter", "Painter", {148, 150}, 200,
+    ModeCard(panel, "FunPainterCard", "ModePainter", "Painter", {148, 180}, 180,
              Hub([](ModeSelection& h) { h.SlimePainterButtonClicked(); }));
-    ModeCard(panel, "FunGuessCard", "ModeGuess", "Guess", {-148, -130}, 200,
+    ModeCard(panel, "FunGuessCard", "ModeGuess", "Guess", {-148, -65}, 180,
              Hub([](ModeSelection& h) { h.GuessSlimeButtonClicked(); }));
-    ModeCard(panel, "FunPhotoCard", "ModePhoto", "Photo", {148, -130}, 200,
+    ModeCard(panel, "FunPhotoCard", "ModePhoto", "Photo", {148, -65}, 180,
              Hub([](ModeSelection& h) { h.SlimeImageButtonClicked(); }));
+    LabelButton(panel, "FunLabButton", "Slime lab", {0, kButtonY - 16}, {420, 104}, "PillMint",
+                Hub([](ModeSelection& h) { h.SlimeLabButtonClicked(); }));
     return root;
 }
 

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "menus/GameLinks.h"
 #include "menus/SoundController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/device/Browser.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/device/Vibration.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
@@ -15,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "quest/QuestChallengesData.h"
+#include "slime/Global.h"
 #include "slime/VectorGrid.h"
 #include "state/ProgressBar.h"
 #include "state/SlimeDataManager.h"
@@ -192,6 +196,15 @@ void SlimeController::showUI(UI_STATE state) {
     SetShown(m_uiCreate, state == UI_STATE::CREATE);
     SetShown(m_uiASMR, state == UI_STATE::ASMR);
     SetShown(m_uiSound, state == UI_STATE::SOUND);
+    if (state == UI_STATE::MAIN && Global::canRate() && m_uiRate && !m_bRateOffered) {
+        m_bRateOffered = true;
+        SetShown(m_uiRate, true);
+    }
+}
+
+void SlimeController::onClickRateYes() {
+    SetShown(m_uiRate, false);
+    Browser::OpenURL(GameLinks::kStoreDetailsPage + DeviceInfo::ApplicationIdentifier());
 }
 
 void SlimeController::SetShown(const Ref<GameObject>& o, bool on) {

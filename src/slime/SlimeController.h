@@ -42,6 +42,7 @@ class SlimeController : public Component {
     float m_fReadyDelay = 10.f;   // settling time given to the gate at release
     bool m_bSlimeEnable = false;  // the current press started on the slime
     UI_STATE m_state = UI_STATE::MAIN;
+    bool m_bRateOffered = false;  // the rating question comes at most once a visit
     Ref<GameObject> m_uiMain, m_uiSimulator, m_uiCreate, m_uiASMR, m_uiSound;
     Ref<GameObject> m_uiRate;
     Ref<AudioSource> m_audio;       // the squish source on this object, found at start
@@ -83,7 +84,8 @@ class SlimeController : public Component {
     void onClickASMR() { showUI(UI_STATE::ASMR); }
     void onClickSound() { showUI(UI_STATE::SOUND); }
     void onClickRateNo() { SetShown(m_uiRate, false); }
-    void onClickRateYes() { SetShown(m_uiRate, false); }
+    // Hides the question and opens the game's page in the store.
+    void onClickRateYes();
     void setAudio(const std::shared_ptr<AudioClip>&) {}
     void StartVibration();
     // The pointer lies within 286 units of the bowl centre, on a screen normalised to 1329 high.

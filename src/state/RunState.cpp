@@ -7,6 +7,7 @@
 #include "classic/SlimeClassicGamePlay.h"
 #include "dev/Autopilot.h"
 #include "effects/ParticleEffectsScript.h"
+#include "lab/LabMainScreen.h"
 #include "making/MySlimeCreated.h"
 #include "making/SlimeMakingGamePlay.h"
 #include "menus/ModeSelection.h"
@@ -53,6 +54,7 @@ void ForgetInstances() {
     GuessSlimeDrag::instance = nullptr;
     SlimeImageMode::instance = nullptr;
     SlimeImageMode::pickOnStart = false;
+    LabMainScreen::instance = nullptr;
     ParticleEffectsScript::instance = nullptr;
 }
 }  // namespace

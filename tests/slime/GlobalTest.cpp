@@ -151,6 +151,10 @@ std::vector<BrokenCase> BrokenCases() {
     };
 }
 
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BrokenListTest : public GlobalTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenListTest, KeepsTheTextAsideAndTheReadablePresetsAheadOfTheBuiltIns) {
