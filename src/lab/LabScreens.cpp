@@ -53,7 +53,7 @@ GameObject* Main(Transform* canvas, SlimeController& controller) {
     });
     Pin(home->gameObject, {0.f, 1.f}, {76, -84});
 
-    Image* band = BottomBand(screen->transform, "MainBand", 260, 160);
+    Image* band = BottomBand(screen->transform, "MainBand", 300, 170);
     Ref<SlimeController> c = RefOf(controller);
     struct Way {
         const char* name;
@@ -70,7 +70,7 @@ GameObject* Main(Transform* canvas, SlimeController& controller) {
     for (int i = 0; i < 4; ++i) {
         const Way& w = ways[i];
         Button* card =
-            ModeCard(band->transform, w.name, w.art, w.caption, {-255.f + 170.f * i, 22}, kCardSize, w.open);
+            ModeCard(band->transform, w.name, w.art, w.caption, {-255.f + 170.f * i, 34}, kCardSize, w.open);
         if (i == 0) card->gameObject->AddComponent<ItemsScaleEffect>(1.06f, 0.7f);
     }
     return screen;
@@ -97,8 +97,8 @@ UISimulator* Simulator(Transform* canvas, SlimeController& controller) {
     Pin(sound->gameObject, {1.f, 1.f}, {-76, -84});
     ui->m_togSound = sound;
 
-    Image* band = BottomBand(screen->transform, "PresetBand", 190, 120);
-    Label(band->transform, "PresetCount", "Swipe for more", {0, 72}, {400, 36}, 24);
+    Image* band = BottomBand(screen->transform, "PresetBand", 200, 124);
+    Label(band->transform, "PresetCount", "Swipe for more", {0, 66}, {400, 32}, 22);
     ScrollRect* strip = UIFactory::CreateScrollView("PresetStrip", band->transform, {0, -12}, {690, 132});
     auto* content = strip->content.Get(strip->gameObject);
     content->anchorMin = content->anchorMax = {0.f, 0.5f};

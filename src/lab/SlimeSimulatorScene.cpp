@@ -30,17 +30,35 @@ void RegisterSimulatorResources() {
 
 namespace {
 
-// Back from anywhere in the lab: a screen returns to the main screen, the main screen goes home.
+template <class Screen>
+Screen* ScreenOf(const Ref<GameObject>& root) {
+    return root ? root->GetComponent<Screen>() : nullptr;
+}
+
+// The back key does what each screen's own back or close button does; on the main screen it goes
+// home. Dialogs are the shell's pop-ups, closed before this is asked.
 void LabBack(const Ref<SlimeController>& controller) {
     SlimeController* c = controller.get();
     if (!c) return;
-    if (c->m_state == SlimeController::UI_STATE::MAIN) {
-        if (LabMainScreen* home = LabMainScreen::instance.get()) home->HomeButtonClicked();
-    } else if (c->m_state != SlimeController::UI_STATE::DIALOG) {
-        if (c->m_state == SlimeController::UI_STATE::SIMULATOR)
-            if (auto* s = c->m_uiSimulator ? c->m_uiSimulator->GetComponent<UISimulator>() : nullptr)
-                return s->onClickBack();
-        c->showUI(SlimeController::UI_STATE::MAIN);
+    using State = SlimeController::UI_STATE;
+    switch (c->m_state) {
+        case State::MAIN:
+            if (LabMainScreen* home = LabMainScreen::instance.get()) home->HomeButtonClicked();
+            break;
+        case State::SIMULATOR:
+            if (auto* s = ScreenOf<UISimulator>(c->m_uiSimulator)) s->onClickBack();
+            break;
+        case State::CREATE:
+            if (auto* s = ScreenOf<UICreate>(c->m_uiCreate)) s->onClickClose();
+            break;
+        case State::ASMR:
+            if (auto* s = ScreenOf<UIASMR>(c->m_uiASMR)) s->onClickClose();
+            break;
+        case State::SOUND:
+            if (auto* s = ScreenOf<UISound>(c->m_uiSound)) s->onClickClose();
+            break;
+        case State::DIALOG:
+            break;
     }
 }
 
@@ -54,7 +72,7 @@ void BuildSlimeSimulatorScene() {
     FullScreenSlimeCamera(kCream);
     SlimeBody body = SlimeBodyPrefab(nullptr);
     body.grid->ChangeMaterial("food");
-    body.grid->ChangeTexture("0");
+    body.grid->ChangeTexture("5");  // the lab opens on its most colourful slime
     SlimeController& c = *body.controller;
     c.m_bSound = true;
 

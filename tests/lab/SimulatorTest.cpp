@@ -11,6 +11,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Material.h"
 #include "platform/render/Resources.h"
+#include "scenekit/SceneShell.h"
 #include "slime/Global.h"
 #include "slime/SlimeRenderer.h"
 #include "state/PrefKeys.h"
@@ -172,6 +173,31 @@ TEST_F(SimulatorTest, TheHubsLabButtonLeadsInAndHomeLeadsBack) {
     Tap("HomeButton");
     TestDriver::RunFrames(11 * 60);
     EXPECT_EQ(ActiveScene(), "ModeSelection");
+}
+
+TEST_F(SimulatorTest, TheBackKeyLeavesEachToyForTheMainScreenAndTheEditorAsksFirst) {
+    using State = SlimeController::UI_STATE;
+    auto back = [] {
+        SceneKit::SceneShell::Current()->Back();
+        TestDriver::RunFrames(1);
+    };
+    Open("PresetsCard");
+    back();
+    EXPECT_EQ(Controller().m_state, State::MAIN);
+    EXPECT_TRUE(Simulator().m_contentsList.empty());
+
+    Tap("SoundsCard");
+    Tap("RainButton");
+    back();
+    EXPECT_EQ(Controller().m_state, State::MAIN);
+    EXPECT_FALSE(Controller().m_uiSound->GetComponent<AudioSource>()->isPlaying());
+
+    Tap("CreateCard");
+    back();
+    EXPECT_TRUE(Shown("QuitDialog"));
+    back();  // closing the question is its cancel
+    EXPECT_FALSE(Shown("QuitDialog"));
+    EXPECT_EQ(Controller().m_state, State::CREATE);
 }
 
 // ---- the rating question ----
