@@ -142,6 +142,14 @@ std::vector<std::string> SpriteNames() {
         "ModePainter",
         "ModeGuess",
         "ModePhoto",
+        "LabPresets",
+        "LabCreate",
+        "LabRelax",
+        "LabSounds",
+        "SoundRain",
+        "SoundForest",
+        "SoundWaves",
+        "SoundFire",
     };
     Append(names, Numbered("img_eff", 0, 9));
     Append(names, Numbered("food", 0, 22));
