@@ -156,7 +156,7 @@ UICreate* Create(Transform* canvas, SlimeController& controller) {
     PinTop(ui->m_txtTitle->gameObject, 0, 84);
     Tabs(screen->transform, *ui);
     Image* band = Band(screen->transform, "CreateBand", 300, 170);
-    ui->m_txtContent = Label(band->transform, "CreateHelp", "", {0, 118}, {660, 44}, 26);
+    ui->m_txtContent = Label(band->transform, "CreateHelp", "", {0, 106}, {660, 40}, 25);
     ConditionPanel(band->transform, *ui);
     ColorPanel(band->transform, *ui);
     DecorationPanel(band->transform, *ui);
