@@ -25,27 +25,23 @@ constexpr Vector2 kBarFill{524, 44};
 constexpr float kMarks[] = {0.2f, 0.45f, 0.7f, 1.f};
 
 void ShowHide(GameObject* o) {
-    Tweens::Add(o, "Show", TweenAnimationKind::Scale, {0, 0, 1}, {1, 1, 1}, 0.4f, EaseType::easeOutBack);
-    Tweens::Add(o, "Hide", TweenAnimationKind::Scale, {1, 1, 1}, {0, 0, 1}, 0.25f, EaseType::easeInBack);
+    AddTween(o, {.id = "Show",
+                 .kind = TweenAnimationKind::Scale,
+                 .from = Vector3{0, 0, 1},
+                 .to = {1, 1, 1},
+                 .seconds = 0.4f,
+                 .ease = EaseType::easeOutBack,
+                 .autoPlay = false});
+    AddTween(o, {.id = "Hide",
+                 .kind = TweenAnimationKind::Scale,
+                 .from = Vector3{1, 1, 1},
+                 .to = {0, 0, 1},
+                 .seconds = 0.25f,
+                 .ease = EaseType::easeInBack,
+                 .autoPlay = false});
 }
 
 }  // namespace
-
-TweenAnimation* Tweens::Add(GameObject* object, const std::string& id, TweenAnimationKind kind, Vector3 from,
-                            Vector3 to, float seconds, EaseType ease, int loops, bool pingPong) {
-    auto* a = object->AddComponent<TweenAnimation>();
-    a->id = id;
-    a->kind = kind;
-    a->useFrom = true;
-    a->from = from;
-    a->to = to;
-    a->duration = seconds;
-    a->ease = ease;
-    a->loops = loops;
-    a->loopType = pingPong ? LoopType::pingPong : LoopType::loop;
-    a->autoPlay = false;
-    return a;
-}
 
 Transform* TopEdge(Transform* canvas, const std::string& name, float fromTop) {
     GameObject* edge = UIFactory::CreateElement(name, canvas, {}, {750, 130});
@@ -63,9 +59,19 @@ GameObject* ToolIcon(GameObject* tool, const std::string& name, const std::strin
     auto* art = icon->AddComponent<SpriteRenderer>();
     art->sprite = Resources::LoadSprite(sprite);
     art->sortingOrder = 20;
-    Tweens::Add(icon, "In", TweenAnimationKind::LocalMove, kIconAway, {}, 0.5f, EaseType::easeOutBack)
+    AddTween(icon, {.id = "In",
+                    .from = kIconAway,
+                    .to = {},
+                    .seconds = 0.5f,
+                    .ease = EaseType::easeOutBack,
+                    .autoPlay = false})
         ->onComplete = std::move(arrived);
-    Tweens::Add(icon, "Out", TweenAnimationKind::LocalMove, {}, kIconAway, 0.35f, EaseType::easeInBack);
+    AddTween(icon, {.id = "Out",
+                    .from = Vector3{},
+                    .to = kIconAway,
+                    .seconds = 0.35f,
+                    .ease = EaseType::easeInBack,
+                    .autoPlay = false});
     return icon;
 }
 
@@ -97,9 +103,12 @@ GameObject* MakingBar(Transform* canvas, SlimeMakingGamePlay& making, Image*& fi
         Image* lit = UIFactory::CreateImage("TickLit" + std::to_string(k), unlit->transform, {}, {60, 60},
                                             Resources::LoadSprite("TickMark"));
         lit->raycastTarget = false;
-        Tweens::Add(lit->gameObject, "Pop", TweenAnimationKind::Scale, {1.6f, 1.6f, 1}, {1, 1, 1}, 0.4f,
-                    EaseType::easeOutBack)
-            ->autoPlay = true;
+        AddTween(lit->gameObject, {.id = "Pop",
+                                   .kind = TweenAnimationKind::Scale,
+                                   .from = Vector3{1.6f, 1.6f, 1},
+                                   .to = {1, 1, 1},
+                                   .seconds = 0.4f,
+                                   .ease = EaseType::easeOutBack});
         lit->gameObject->SetActive(false);
         making.AllTickImages.push_back(unlit->gameObject);
         making.TickImages_ProgressBar.push_back(lit->gameObject);
@@ -135,10 +144,18 @@ GameObject* ItemRow(Transform* canvas, const std::string& name, Vector2 position
     row->childAlignment = TextAnchor::MiddleLeft;
     row->fitToContent = true;
     content = items;
-    Tweens::Add(panel->gameObject, "In", TweenAnimationKind::LocalMove, away, {}, 0.55f,
-                EaseType::easeOutBack);
-    Tweens::Add(panel->gameObject, "Out", TweenAnimationKind::LocalMove, {},
-                bottom ? away : Vector3{-900, 0, 0}, 0.4f, EaseType::easeInBack);
+    AddTween(panel->gameObject, {.id = "In",
+                                 .from = away,
+                                 .to = {},
+                                 .seconds = 0.55f,
+                                 .ease = EaseType::easeOutBack,
+                                 .autoPlay = false});
+    AddTween(panel->gameObject, {.id = "Out",
+                                 .from = Vector3{},
+                                 .to = bottom ? away : Vector3{-900, 0, 0},
+                                 .seconds = 0.4f,
+                                 .ease = EaseType::easeInBack,
+                                 .autoPlay = false});
     return panel->gameObject;
 }
 
@@ -146,10 +163,13 @@ GameObject* PointingHand(Transform* canvas) {
     Image* hand = UIFactory::CreateImage("ImagePointing", canvas, {150, 170}, {140, 140},
                                          Resources::LoadSprite("Hand"));
     hand->raycastTarget = false;
-    TweenAnimation* glide =
-        Tweens::Add(hand->gameObject, "Glide", TweenAnimationKind::LocalMove, {150, 170, 0}, {-10, -60, 0},
-                    0.9f, EaseType::easeInOutSine, -1, true);
-    glide->autoPlay = true;
+    AddTween(hand->gameObject, {.id = "Glide",
+                                .from = Vector3{150, 170, 0},
+                                .to = {-10, -60, 0},
+                                .seconds = 0.9f,
+                                .ease = EaseType::easeInOutSine,
+                                .loops = -1,
+                                .loopType = LoopType::pingPong});
     hand->gameObject->SetActive(false);
     return hand->gameObject;
 }
@@ -165,9 +185,12 @@ GameObject* QuitPopup(SceneShell& shell, SlimeMakingGamePlay& making) {
                 [m] { m->QuitButtonClicked(); });
     LabelButton(panel, "StayButton", "Stay", {130, -150}, {220, 100}, "PillMint",
                 [m] { m->Quit_NoButtonClicked(); });
-    Tweens::Add(panel->gameObject, "Pop", TweenAnimationKind::Scale, {0.6f, 0.6f, 1}, {1, 1, 1}, 0.35f,
-                EaseType::easeOutBack)
-        ->autoPlay = true;
+    AddTween(panel->gameObject, {.id = "Pop",
+                                 .kind = TweenAnimationKind::Scale,
+                                 .from = Vector3{0.6f, 0.6f, 1},
+                                 .to = {1, 1, 1},
+                                 .seconds = 0.35f,
+                                 .ease = EaseType::easeOutBack});
     return popup.root;
 }
 

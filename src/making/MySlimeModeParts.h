@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the making scene is built from: the tween helper, the tool's ingredient icons, the
+// The pieces the making scene is built from: the tool's ingredient icons, the
 // instruction texts, the bar with its ticks, the item rows, the dimmer, the pointing hand and the
 // two panels (quit and end). Sizes are reference pixels, world sizes world units.
 
@@ -19,12 +19,6 @@ class SceneShell;
 }
 
 namespace MySlimeModeParts {
-
-namespace Tweens {
-// A tween animation played by id (never by itself) from `from` to `to`.
-TweenAnimation* Add(GameObject* object, const std::string& id, TweenAnimationKind kind, Vector3 from,
-                    Vector3 to, float seconds, EaseType ease, int loops = 1, bool pingPong = false);
-}  // namespace Tweens
 
 // An element hanging from the top edge of the canvas, `fromTop` below it (keeps to the top on
 // taller screens).

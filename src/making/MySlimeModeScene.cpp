@@ -58,16 +58,49 @@ void Table() {
 
 // The slime's squash tweens, played while pouring and paused when the finger lifts.
 void SquashTweens(GameObject* slime) {
-    Tweens::Add(slime, "GlueFirstTimeScale", TweenAnimationKind::Scale, {0.9f, 0.9f, 1}, {1, 1, 1}, 0.8f,
-                EaseType::easeOutQuad, 1, true);
-    Tweens::Add(slime, "GlueScale", TweenAnimationKind::Scale, {1, 1, 1}, {1.05f, 0.95f, 1}, 0.3f,
-                EaseType::easeInOutSine, -1, true);
-    Tweens::Add(slime, "WaterScale", TweenAnimationKind::Scale, {1, 1, 1}, {1.06f, 0.94f, 1}, 0.32f,
-                EaseType::easeInOutSine, -1, true);
-    Tweens::Add(slime, "ActivatorScale", TweenAnimationKind::Scale, {1, 1, 1}, {0.95f, 1.06f, 1}, 0.28f,
-                EaseType::easeInOutSine, -1, true);
-    Tweens::Add(slime, "StirScale", TweenAnimationKind::Scale, {1, 1, 1}, {1.05f, 0.96f, 1}, 0.25f,
-                EaseType::easeInOutSine, -1, true);
+    AddTween(slime, {.id = "GlueFirstTimeScale",
+                     .kind = TweenAnimationKind::Scale,
+                     .from = Vector3{0.9f, 0.9f, 1},
+                     .to = {1, 1, 1},
+                     .seconds = 0.8f,
+                     .loopType = LoopType::pingPong,
+                     .autoPlay = false});
+    AddTween(slime, {.id = "GlueScale",
+                     .kind = TweenAnimationKind::Scale,
+                     .from = Vector3{1, 1, 1},
+                     .to = {1.05f, 0.95f, 1},
+                     .seconds = 0.3f,
+                     .ease = EaseType::easeInOutSine,
+                     .loops = -1,
+                     .loopType = LoopType::pingPong,
+                     .autoPlay = false});
+    AddTween(slime, {.id = "WaterScale",
+                     .kind = TweenAnimationKind::Scale,
+                     .from = Vector3{1, 1, 1},
+                     .to = {1.06f, 0.94f, 1},
+                     .seconds = 0.32f,
+                     .ease = EaseType::easeInOutSine,
+                     .loops = -1,
+                     .loopType = LoopType::pingPong,
+                     .autoPlay = false});
+    AddTween(slime, {.id = "ActivatorScale",
+                     .kind = TweenAnimationKind::Scale,
+                     .from = Vector3{1, 1, 1},
+                     .to = {0.95f, 1.06f, 1},
+                     .seconds = 0.28f,
+                     .ease = EaseType::easeInOutSine,
+                     .loops = -1,
+                     .loopType = LoopType::pingPong,
+                     .autoPlay = false});
+    AddTween(slime, {.id = "StirScale",
+                     .kind = TweenAnimationKind::Scale,
+                     .from = Vector3{1, 1, 1},
+                     .to = {1.05f, 0.96f, 1},
+                     .seconds = 0.25f,
+                     .ease = EaseType::easeInOutSine,
+                     .loops = -1,
+                     .loopType = LoopType::pingPong,
+                     .autoPlay = false});
 }
 
 SlimeBody Slime(SlimeMakingGamePlay& making) {

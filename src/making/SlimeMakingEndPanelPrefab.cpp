@@ -94,9 +94,12 @@ GameObject* EndPanel(Transform* sceneCanvas, SlimeMakingGamePlay& making) {
 
     Image* panel = UIFactory::CreateImage("Panel", root->transform, {0, -70}, {640, 800},
                                           Resources::LoadSprite("Panel"));
-    Tweens::Add(panel->gameObject, "In", TweenAnimationKind::Scale, {0.3f, 0.3f, 1}, {1, 1, 1}, 0.5f,
-                EaseType::easeOutBack)
-        ->autoPlay = true;
+    AddTween(panel->gameObject, {.id = "In",
+                                 .kind = TweenAnimationKind::Scale,
+                                 .from = Vector3{0.3f, 0.3f, 1},
+                                 .to = {1, 1, 1},
+                                 .seconds = 0.5f,
+                                 .ease = EaseType::easeOutBack});
     Image* ribbon = UIFactory::CreateImage("Ribbon", panel->transform, {0, 390}, {600, 165},
                                            Resources::LoadSprite("Ribbon"));
     Label(ribbon->transform, "Heading", "Your slime is ready!", {0, 14}, {540, 80}, 42, Color::white());
