@@ -1,9 +1,9 @@
 #include "making/GamePlayDrag.h"
 
 #include "making/SlimeMakingGamePlay.h"
+#include "menus/VibrationBursts.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Time.h"
-#include "platform/device/Vibration.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -211,18 +211,5 @@ void GamePlayDrag::RemoveForGood() {
 }
 
 void GamePlayDrag::StartVibration() {
-    StartCoroutine(VibrationPattern());
-}
-
-Coroutine GamePlayDrag::VibrationPattern() {
-    constexpr float kPulseGap = 0.03f;
-    for (int burst = 0; burst < 2; ++burst) {
-        if (burst > 0) co_await WaitForSeconds(0.4f);
-        float elapsed = 0.f;
-        do {
-            Vibration::Vibrate();
-            elapsed += kPulseGap;
-            co_await WaitForSeconds(kPulseGap);
-        } while (elapsed < 1.f);
-    }
+    StartCoroutine(VibrationBursts());
 }

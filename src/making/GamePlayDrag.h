@@ -67,5 +67,4 @@ class GamePlayDrag : public Component {
     void PauseRunningTweens();
     void Lock();
     void RemoveForGood();
-    Coroutine VibrationPattern();
 };

@@ -331,7 +331,7 @@ void BuildGuessSlimeScene() {
     guess->bb = shell.BannerCaller();
     BuildDimmer(canvas, *guess);
     Ref<GuessSlime> ref = guess;
-    GameObject* row = SideModeParts::SettingsRow(canvas, *guess, [ref] { ref->CrossButtonClicked(); });
+    GameObject* row = SettingsRow(canvas, *guess, [ref] { ref->CrossButtonClicked(); });
     guess->CrossButton = row->transform->Find("CrossButton")->gameObject;
     GameObject* wallet = CoinWalletPrefab(canvas);
     guess->CoinsText_GuessSime = wallet->transform->Find("CoinsText")->gameObject;

@@ -1,7 +1,5 @@
 #include "modes/SideModeParts.h"
 
-#include "menus/MenuWidgets.h"
-#include "menus/SoundSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
 #include "platform/tween/TweenAnimation.h"
@@ -10,8 +8,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenekit/SceneKit.h"
 
-using namespace MenuWidgets;
+using namespace SceneKit;
 
 namespace SideModeParts {
 
@@ -20,15 +19,6 @@ constexpr float kTopButton = 96.f;
 constexpr float kTopGap = 10.f;
 // The wallet's top-right corner sits this far in from the canvas corner (see CoinWalletPrefab).
 constexpr Vector2 kWalletCorner{375.f - 24.f, 667.f - 28.f};
-
-std::array<Ref<GameObject>, 2> Pair(Transform* row, const std::string& name, float x, const std::string& on,
-                                    const std::string& off, std::function<void()> onPressed,
-                                    std::function<void()> offPressed) {
-    Button* a = IconButton(row, name + "OnButton", on, {x, 0}, kTopButton, std::move(onPressed));
-    Button* b = IconButton(row, name + "OffButton", off, {x, 0}, kTopButton, std::move(offPressed));
-    b->gameObject->SetActive(false);
-    return {Ref<GameObject>(a->gameObject), Ref<GameObject>(b->gameObject)};
-}
 
 // The hand bobs towards the place it points at.
 void Tap(GameObject* hand) {
@@ -47,33 +37,6 @@ void Tap(GameObject* hand) {
 Camera* ShellCamera() {
     GameObject* camera = GameObject::Find("Main Camera");
     return camera ? camera->GetComponent<Camera>() : nullptr;
-}
-
-GameObject* SettingsRow(Transform* parent, SoundSettings& settings, std::function<void()> onCross) {
-    GameObject* row =
-        UIFactory::CreateElement("SettingsRow", parent, {}, {3 * kTopButton + 2 * kTopGap, kTopButton});
-    auto* rt = row->GetComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0.f, 1.f};
-    rt->SetAnchoredPosition({22, -26});
-    float x = kTopButton * 0.5f;
-    const float step = kTopButton + kTopGap;
-    if (onCross) {
-        IconButton(row->transform, "CrossButton", "ButtonClose", {x, 0}, kTopButton, std::move(onCross));
-        x += step;
-    }
-    SoundSettings* s = &settings;
-    settings.MusicButtons = Pair(
-        row->transform, "Music", x, "ButtonMusicOn", "ButtonMusicOff", [s] { s->MusicOnButtonClicked(); },
-        [s] { s->MusicOffButtonClicked(); });
-    settings.VibrationButtons = Pair(
-        row->transform, "Vibration", x + step, "ButtonVibrationOn", "ButtonVibrationOff",
-        [s] { s->VibrationOnButtonClicked(); }, [s] { s->VibrationOffButtonClicked(); });
-    for (Transform* child : row->transform->children())
-        if (auto* c = child->gameObject->GetComponent<RectTransform>()) {
-            c->anchorMin = c->anchorMax = {0.f, 0.5f};
-            c->SetAnchoredPosition(c->anchoredPosition);
-        }
-    return row;
 }
 
 GameObject* PointingHand(Transform* parent, const std::string& name, Vector2 position,

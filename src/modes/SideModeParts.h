@@ -1,7 +1,7 @@
 #pragma once
-// Pieces the painter and the guess scene share beside the scene kit's: the row of settings buttons at the
-// top-left corner, the pointing hand that shows where to rub, and where on the coin wallet a payment should
-// start so that its coins fly up from a given place.
+// Pieces the painter and the guess scene share beside the scene kit's: the pointing hand that shows
+// where to rub, and where on the coin wallet a payment should start so that its coins fly up from a
+// given place.
 
 #include <functional>
 #include <string>
@@ -10,16 +10,12 @@
 #include "platform/core/Math.h"
 
 class Camera;
-class SoundSettings;
 
 namespace SideModeParts {
 
 // The main camera the scene kit's shell made for the scene being built. Found by name: cameras
 // are not enabled before the scene's build ends, so Camera::main() does not see it yet.
 Camera* ShellCamera();
-// An optional leave button, then the music pair and the vibration pair (element 0 "on", element 1
-// "off") wired to `settings`, in a row pinned to the top-left corner. Returns the row.
-GameObject* SettingsRow(Transform* parent, SoundSettings& settings, std::function<void()> onCross);
 // A hand that taps towards `position` with a short caption under it; built shown.
 GameObject* PointingHand(Transform* parent, const std::string& name, Vector2 position,
                          const std::string& caption);

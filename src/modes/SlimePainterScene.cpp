@@ -213,7 +213,7 @@ GameObject* BuildBlink(Transform* canvas) {
 GameObject* BuildTopBar(Transform* canvas, SlimePainter& painter, GameObject*& wallet) {
     GameObject* bar = UIFactory::CreateElement("TopBar", canvas, {}, {750, 1334});
     bar->GetComponent<RectTransform>()->Stretch();
-    SideModeParts::SettingsRow(bar->transform, painter, nullptr);
+    SettingsRow(bar->transform, painter, nullptr);
     wallet = CoinWalletPrefab(bar->transform);
     painter.CoinsText_SlimePainter = wallet->transform->Find("CoinsText")->gameObject;
     return bar;

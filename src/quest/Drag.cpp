@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "menus/VibrationBursts.h"
 #include "platform/core/Time.h"
-#include "platform/device/Vibration.h"
 #include "platform/ui/Image.h"
 #include "quest/QuestChallengeGameplay.h"
 #include "state/SlimeDataManager.h"
@@ -44,16 +44,5 @@ void Drag::OnMouseDrag() {
 }
 
 void Drag::StartVibration() {
-    StartCoroutine(VibrationPattern());
-}
-
-Coroutine Drag::VibrationPattern() {
-    constexpr float kInterval = 0.03f;
-    for (int burst = 0; burst < 2; ++burst) {
-        if (burst > 0) co_await WaitForSeconds(0.4f);
-        for (float t = 0; t < 1.f; t += kInterval) {
-            Vibration::Vibrate();
-            co_await WaitForSeconds(kInterval);
-        }
-    }
+    StartCoroutine(VibrationBursts());
 }

@@ -27,7 +27,4 @@ class Drag : public Component {
 
     // Two bursts of short pulses (for scene bindings).
     void StartVibration();
-
-  private:
-    Coroutine VibrationPattern();
 };

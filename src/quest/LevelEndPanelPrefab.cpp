@@ -3,7 +3,6 @@
 #include "effects/FadeEffects.h"
 #include "effects/LoopEffects.h"
 #include "effects/TweenEffects.h"
-#include "menus/MenuWidgets.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
@@ -16,8 +15,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "quest/LevelEndPanel.h"
+#include "scenekit/SceneKit.h"
 
-using namespace MenuWidgets;
+using namespace SceneKit;
 
 namespace {
 
@@ -27,14 +27,6 @@ constexpr int kCelebrationLayer = 8;
 constexpr Vector3 kCelebrationSpot{100.f, 0.f, -10.f};
 // The wallet hangs from the canvas's top-right corner, 24 x 28 in; its local origin is there.
 constexpr Vector2 kWalletOrigin{375.f - 24.f, 667.f - 28.f};
-
-Image* Picture(Transform* parent, const std::string& name, const std::string& sprite, Vector2 position,
-               Vector2 size) {
-    Image* image = UIFactory::CreateImage(name, parent, position, size, Resources::LoadSprite(sprite));
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
 
 // Grows in from nothing with a little overshoot when its object first shows; `done` when it lands.
 void PopIn(GameObject* o, float delay, std::function<void()> done = nullptr) {

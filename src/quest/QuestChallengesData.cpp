@@ -1,7 +1,7 @@
 #include "quest/QuestChallengesData.h"
 
+#include "menus/VibrationBursts.h"
 #include "platform/core/GameObject.h"
-#include "platform/device/Vibration.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "quest/QuestLevelCatalogue.h"
 #include "shop/CardCollection.h"
@@ -63,19 +63,7 @@ std::string QuestChallengesData::DecorationEffect(int level) {
 }
 
 void QuestChallengesData::StartVibration() {
-    StartCoroutine(VibrationPattern());
-}
-
-Coroutine QuestChallengesData::VibrationPattern() {
-    constexpr float kInterval = 0.03f;
-    for (int burst = 0; burst < 2; ++burst) {
-        if (burst > 0) co_await WaitForSeconds(0.4f);
-        // A float counter, as the pattern is defined: 34 pulses before it reaches 1.
-        for (float t = 0; t < 1.f; t += kInterval) {
-            Vibration::Vibrate();
-            co_await WaitForSeconds(kInterval);
-        }
-    }
+    StartCoroutine(VibrationBursts());
 }
 
 void QuestChallengesData::ResetStatics() {

@@ -90,5 +90,4 @@ class QuestChallengesData : public Component {
 
   private:
     static inline const char* isFirstTime = "Launched";
-    Coroutine VibrationPattern();
 };

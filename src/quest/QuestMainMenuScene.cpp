@@ -8,7 +8,6 @@
 #include "effects/FadeEffects.h"
 #include "effects/LoopEffects.h"
 #include "effects/TweenEffects.h"
-#include "menus/MenuWidgets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
 #include "platform/tween/TweenAnimation.h"
@@ -19,22 +18,15 @@
 #include "platform/ui/UIFactory.h"
 #include "quest/QuestMainMenu.h"
 #include "quest/QuestSceneParts.h"
+#include "scenekit/SceneKit.h"
 #include "scenekit/SceneShell.h"
 #include "slime/SlimeBodyPrefab.h"
 #include "slime/SlimeController.h"
 #include "slime/VectorGrid.h"
 
-using namespace MenuWidgets;
+using namespace SceneKit;
 
 namespace {
-
-Image* Picture(Transform* parent, const std::string& name, const std::string& sprite, Vector2 position,
-               Vector2 size) {
-    Image* image = UIFactory::CreateImage(name, parent, position, size, Resources::LoadSprite(sprite));
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
 
 // The slime breathes: the camera eases a little closer and back, so slime and decorations swell
 // together.
@@ -137,7 +129,8 @@ void BuildQuestMainMenuScene() {
     map->bb = shell.BannerCaller();
 
     Ref<QuestMainMenu> ref = map;
-    QuestSceneParts::TopBar(canvas, *map, [ref] { ref->CrossButtonClicked(); });
+    SettingsRow(
+        canvas, *map, [ref] { ref->CrossButtonClicked(); }, "TopBar");
     map->CoinsText_QuestLevel = shell.CoinCounter()->gameObject;
     map->QuitGamePopup = QuestSceneParts::QuitPopup(
         canvas, [ref] { ref->QuitButtonClicked(); }, [ref] { ref->NoButtonClicked(); });

@@ -9,7 +9,6 @@
 #include "effects/TweenEffects.h"
 #include "making/QuestSlimeColorType.h"
 #include "making/QuestSlimeDecorationType.h"
-#include "menus/MenuWidgets.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Camera.h"
@@ -35,6 +34,7 @@
 #include "quest/QuestItemRows.h"
 #include "quest/QuestLevelCatalogue.h"
 #include "quest/QuestSceneParts.h"
+#include "scenekit/SceneKit.h"
 #include "scenekit/SceneShell.h"
 #include "slime/ResMgr.h"
 #include "slime/SlimeBodyPrefab.h"
@@ -43,7 +43,7 @@
 #include "state/CoinWalletPrefab.h"
 #include "state/SlimeDataManager.h"
 
-using namespace MenuWidgets;
+using namespace SceneKit;
 
 namespace {
 
@@ -57,14 +57,6 @@ constexpr float kRowY = -560.f;
 constexpr float kBarY = -395.f;
 // The challenge's mask of world layers: everything but the celebration (drawn over the panel).
 constexpr int kWorldLayers = ~(1 << 8);
-
-Image* Picture(Transform* parent, const std::string& name, const std::string& sprite, Vector2 position,
-               Vector2 size) {
-    Image* image = UIFactory::CreateImage(name, parent, position, size, Resources::LoadSprite(sprite));
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
 
 // Above the slime's decorations, so pieces that land beyond the bowl's opening hide under the table.
 constexpr int kOverDecorations = ResMgr::kDecorationSortingOrder + 1;
@@ -281,7 +273,8 @@ void BuildQuestModeScene() {
     play->LevelEndPanel = LevelEndPanelPrefab(canvas, canvasComponent, wallet)->gameObject;
     wallet->transform->SetAsLastSibling();
     Ref<QuestChallengeGameplay> ref = play;
-    QuestSceneParts::TopBar(canvas, *play, [ref] { ref->CrossButtonClicked(); });
+    SettingsRow(
+        canvas, *play, [ref] { ref->CrossButtonClicked(); }, "TopBar");
     play->QuitGamePopup = QuestSceneParts::QuitPopup(
         canvas, [ref] { ref->QuitButtonClicked(); }, [ref] { ref->NoButtonClicked(); });
     // Back asks before leaving, and closes the question when it is open.

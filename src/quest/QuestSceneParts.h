@@ -1,7 +1,6 @@
 #pragma once
-// Pieces both quest scenes are built from: the top bar (leave, music and vibration toggles pinned
-// to the top-left corner), the leave-the-quest pop-up, and a panel that slides up from below the
-// screen and back with eased motion.
+// Pieces both quest scenes are built from: the leave-the-quest pop-up and a panel that slides up
+// from below the screen and back with eased motion.
 
 #include <array>
 #include <functional>
@@ -11,13 +10,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
-class SoundSettings;
-
 namespace QuestSceneParts {
-
-// The leave button, then the music pair and the vibration pair (element 0 "on", element 1 "off")
-// wired to `settings`, in a row at the top-left corner of `canvas`. Returns the row.
-GameObject* TopBar(Transform* canvas, SoundSettings& settings, std::function<void()> onCross);
 
 // "Leave the quest?" with Quit and Stay; built hidden. Returns the pop-up's root.
 GameObject* QuitPopup(Transform* canvas, std::function<void()> onQuit, std::function<void()> onStay);

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "quest/QuestDataPrefab.h"
@@ -213,6 +214,34 @@ std::array<Ref<GameObject>, 2> OnOffButtons(Transform* parent, const std::string
     Button* off = IconButton(parent, name + "OffButton", offSprite, position, size, std::move(offPressed));
     off->gameObject->SetActive(false);
     return {Ref<GameObject>(on->gameObject), Ref<GameObject>(off->gameObject)};
+}
+
+GameObject* SettingsRow(Transform* parent, SoundSettings& settings, std::function<void()> onCross,
+                        const std::string& name) {
+    constexpr float kButton = 96.f, kGap = 10.f, kStep = kButton + kGap;
+    GameObject* row = UIFactory::CreateElement(name, parent, {}, {3 * kButton + 2 * kGap, kButton});
+    auto* place = row->GetComponent<RectTransform>();
+    place->anchorMin = place->anchorMax = place->pivot = {0.f, 1.f};
+    place->SetAnchoredPosition({22, -26});
+    float x = kButton * 0.5f;
+    if (onCross) {
+        IconButton(row->transform, "CrossButton", "ButtonClose", {x, 0}, kButton, std::move(onCross));
+        x += kStep;
+    }
+    SoundSettings* s = &settings;
+    settings.MusicButtons = OnOffButtons(
+        row->transform, "Music", "ButtonMusicOn", "ButtonMusicOff", {x, 0}, kButton,
+        [s] { s->MusicOnButtonClicked(); }, [s] { s->MusicOffButtonClicked(); });
+    settings.VibrationButtons = OnOffButtons(
+        row->transform, "Vibration", "ButtonVibrationOn", "ButtonVibrationOff", {x + kStep, 0}, kButton,
+        [s] { s->VibrationOnButtonClicked(); }, [s] { s->VibrationOffButtonClicked(); });
+    // Each button keeps its place counted from the row's left edge.
+    for (Transform* child : row->transform->children())
+        if (auto* c = child->gameObject->GetComponent<RectTransform>()) {
+            c->anchorMin = c->anchorMax = {0.f, 0.5f};
+            c->SetAnchoredPosition(c->anchoredPosition);
+        }
+    return row;
 }
 
 }  // namespace SceneKit

@@ -142,6 +142,10 @@ LoadingScreen BuildLoadingScreen(Transform* canvas);
 GameObject* BuildSettingsPopup(Transform* canvas, SoundSettings& settings);
 // The two buttons of one on/off setting, stacked in one place: element 0 "on", element 1 "off"
 // (hidden), as SoundSettings shows them.
+// A row pinned to the top-left corner of `parent`: a leave button (when `onCross` is given), then the
+// music and the vibration pairs wired to `settings`. Returns the row.
+GameObject* SettingsRow(Transform* parent, SoundSettings& settings, std::function<void()> onCross,
+                        const std::string& name = "SettingsRow");
 std::array<Ref<GameObject>, 2> OnOffButtons(Transform* parent, const std::string& name,
                                             const std::string& onSprite, const std::string& offSprite,
                                             Vector2 position, float size, std::function<void()> onPressed,
