@@ -47,6 +47,11 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
     t->alignment = TextAnchor::MiddleCenter;
     t->color = color;
     t->raycastTarget = false;
+    // Light letters are outlined in ink: pastel buttons and ribbons are too bright behind them.
+    if (ContrastRatio(color, kInk) > ContrastRatio(color, Color::white())) {
+        t->outlineColor = kInk;
+        t->outlineWidth = LabelOutlineWidth(fontSize);
+    }
     return t;
 }
 

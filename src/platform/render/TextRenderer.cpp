@@ -115,6 +115,29 @@ TextLayout TextRenderer::Layout(const std::string& text, Rect box, const TextSty
     return layout;
 }
 
+// The glyph quads of the laid-out text, shifted by `offset`, in one colour.
+static void AppendGlyphs(Font& font, const TextLayout& layout, const TextStyle& style, Vector2 offset,
+                         Color color, std::vector<Vertex2D>& v, std::vector<int>& idx,
+                         const Texture*& atlas) {
+    for (const TextLine& line : layout.lines) {
+        float x = line.origin.x + offset.x;
+        for (size_t i = 0; i < line.text.size(); ++i) {
+            const Font::Glyph& g = font.GetGlyph(line.text[i], style.size, &atlas);
+            if (g.x1 > g.x0) {
+                int base = static_cast<int>(v.size());
+                float y = line.origin.y + offset.y;
+                v.push_back({{x + g.x0, y + g.y0}, color, {g.u0, g.v0}});
+                v.push_back({{x + g.x1, y + g.y0}, color, {g.u1, g.v0}});
+                v.push_back({{x + g.x1, y + g.y1}, color, {g.u1, g.v1}});
+                v.push_back({{x + g.x0, y + g.y1}, color, {g.u0, g.v1}});
+                for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+            }
+            x += g.advance;
+            if (i + 1 < line.text.size()) x += font.Kerning(line.text[i], line.text[i + 1], style.size);
+        }
+    }
+}
+
 void TextRenderer::Draw(const std::string& text, Rect box, const TextStyle& style) {
     Font* font = Resolve(style.font);
     if (!font || text.empty() || style.color.a <= 0.f) return;
@@ -122,23 +145,14 @@ void TextRenderer::Draw(const std::string& text, Rect box, const TextStyle& styl
     std::vector<Vertex2D> v;
     std::vector<int> idx;
     const Texture* atlas = nullptr;
-    for (const TextLine& line : layout.lines) {
-        float x = line.origin.x;
-        for (size_t i = 0; i < line.text.size(); ++i) {
-            const Font::Glyph& g = font->GetGlyph(line.text[i], style.size, &atlas);
-            if (g.x1 > g.x0) {
-                int base = static_cast<int>(v.size());
-                float y = line.origin.y;
-                v.push_back({{x + g.x0, y + g.y0}, style.color, {g.u0, g.v0}});
-                v.push_back({{x + g.x1, y + g.y0}, style.color, {g.u1, g.v0}});
-                v.push_back({{x + g.x1, y + g.y1}, style.color, {g.u1, g.v1}});
-                v.push_back({{x + g.x0, y + g.y1}, style.color, {g.u0, g.v1}});
-                for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
-            }
-            x += g.advance;
-            if (i + 1 < line.text.size()) x += font->Kerning(line.text[i], line.text[i + 1], style.size);
-        }
+    if (style.outlineWidth > 0.f && style.outlineColor.a > 0.f) {
+        // Eight shifted copies under the fill make an even rim of the outline's width.
+        const float w = style.outlineWidth, d = w * 0.7071f;
+        for (Vector2 o : {Vector2{-w, 0}, Vector2{w, 0}, Vector2{0, -w}, Vector2{0, w}, Vector2{-d, -d},
+                          Vector2{d, -d}, Vector2{-d, d}, Vector2{d, d}})
+            AppendGlyphs(*font, layout, style, o, style.outlineColor, v, idx, atlas);
     }
+    AppendGlyphs(*font, layout, style, {}, style.color, v, idx, atlas);
     if (!v.empty())
         Graphics::DrawTriangles(atlas, v.data(), static_cast<int>(v.size()), idx.data(),
                                 static_cast<int>(idx.size()));

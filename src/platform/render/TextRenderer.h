@@ -22,6 +22,10 @@ struct TextStyle {
     bool wrap = true;
     float lineSpacing = 1.f;
     std::shared_ptr<Font> font;  // null: Font::Default()
+    // A rim of this colour and width (pixels) around every glyph, drawn under it, so light text
+    // reads on any background; zero width or a clear colour draws none.
+    Color outlineColor = Color::clear();
+    float outlineWidth = 0.f;
 };
 
 struct TextLine {

@@ -20,6 +20,9 @@ void Text::Draw(const UIDrawContext& ctx) {
     style.wrap = wrap;
     style.lineSpacing = lineSpacing;
     style.font = font;
+    style.outlineWidth = outlineWidth * scale;
+    style.outlineColor = outlineColor;
+    style.outlineColor.a *= style.color.a;
     if (style.size < 0.5f || style.color.a <= 0) return;
     TextRenderer::Draw(text, box, style);
 }

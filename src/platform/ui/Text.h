@@ -21,6 +21,9 @@ class Text : public Cloneable<Text, Graphic> {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.f;
+    // A rim around the glyphs (canvas units), drawn under them; it fades with the text.
+    Color outlineColor = Color::clear();
+    float outlineWidth = 0.f;
 
     void Draw(const UIDrawContext& context) override;
     // Width and height the text needs on one line per '\n', in canvas units.

@@ -1,5 +1,7 @@
 // Text layout (measure, wrap, align) and text drawn into the frame.
 
+#include <cmath>
+
 #include "platform/render/RenderFixture.h"
 #include "platform/render/TextRenderer.h"
 
@@ -91,6 +93,36 @@ TEST_F(TextRendererTest, DrawnTextColoursPixelsInsideItsBoxOnly) {
     EXPECT_GT(inside, 150);
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(Graphics::FrameStats().drawCalls, 1);  // the whole string in one call
+}
+
+// Every lit letter pixel of an outlined text has rim right beside it: the letters never touch the
+// background, and the rim is drawn under them in the same call.
+TEST_F(TextRendererTest, AnOutlineRimsEveryLetterUnderItsFill) {
+    AddCamera(4.f, {0.5f, 0.5f, 0.5f, 1});
+    TextStyle s = Style(48, TextHAlign::Center, TextVAlign::Middle);
+    s.color = {1, 1, 1, 1};
+    s.outlineColor = {0, 0, 1, 1};
+    s.outlineWidth = 3;
+    int id = RenderSystem::AddOverlay(0, [&] { TextRenderer::Draw("Slime", {10, 150, 180, 100}, s); });
+    auto frame = DrawOneFrame();
+    RenderSystem::RemoveOverlay(id);
+    auto grey = [&](int x, int y) {
+        Color c = frame->GetPixel(x, y);
+        return std::abs(c.r - 0.5f) < 0.05f && std::abs(c.g - 0.5f) < 0.05f && std::abs(c.b - 0.5f) < 0.05f;
+    };
+    int white = 0, rim = 0, whiteOnGrey = 0;
+    for (int y = 1; y + 1 < kHeight; ++y)
+        for (int x = 1; x + 1 < kWidth; ++x) {
+            Color c = frame->GetPixel(x, y);
+            rim += c.b > 0.9f && c.r < 0.1f;
+            if (c.r < 0.95f || c.g < 0.95f) continue;
+            ++white;
+            whiteOnGrey += grey(x - 1, y) || grey(x + 1, y) || grey(x, y - 1) || grey(x, y + 1);
+        }
+    EXPECT_GT(white, 100);
+    EXPECT_GT(rim, white / 2);
+    EXPECT_EQ(whiteOnGrey, 0);
+    EXPECT_EQ(Graphics::FrameStats().drawCalls, 1);
 }
 
 TEST_F(TextRendererTest, BrokenUtf8AndUnknownLettersDrawAsPlaceholders) {
