@@ -1,7 +1,6 @@
 #include "quest/LevelEndPanelPrefab.h"
 
 #include "effects/FadeEffects.h"
-#include "effects/LoopEffects.h"
 #include "effects/TweenEffects.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -149,7 +148,7 @@ LevelEndPanel* LevelEndPanelPrefab(Transform* canvas, Canvas* drawingCanvas, Gam
     Transform* p = panel->transform;
 
     end->PerfectText = Label(p, "PerfectText", "Perfect!", {0, 420}, {600, 110}, 86, kPink)->gameObject;
-    end->PerfectText.get()->AddComponent<ToAndFro>(3.f, 1.2f);
+    end->PerfectText.get()->AddComponent<ItemsScaleEffect>(1.06f, 0.6f);
     end->NotRightText =
         Label(p, "NotRightText", "Not quite!", {0, 420}, {600, 110}, 80, kLavender)->gameObject;
     end->PerfectText->SetActive(false);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "effects/LoopEffects.h"
+#include "effects/TweenEffects.h"
 #include "platform/render/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -64,7 +64,8 @@ Text* Paragraph(Transform* parent, const std::string& name, const std::string& t
 
 Text* Title(Transform* parent, const std::string& text, Vector2 position, float fontSize) {
     Text* t = Label(parent, "Title", text, position, {700, fontSize * 1.6f}, fontSize);
-    t->gameObject->AddComponent<ToAndFro>(3.f, 1.6f);
+    // Letters are drawn upright, so a title breathes rather than rocks.
+    t->gameObject->AddComponent<ItemsScaleEffect>(1.03f, 1.6f);
     return t;
 }
 

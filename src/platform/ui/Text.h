@@ -26,6 +26,10 @@ class Text : public Cloneable<Text, Graphic> {
     float outlineWidth = 0.f;
 
     void Draw(const UIDrawContext& context) override;
+    // Where the text is laid out, in drawing pixels: letters are drawn upright, so a turned element
+    // gets a box of its own size centred where it stands (the bounds of the turned rectangle would
+    // swell the letters and wrap the lines as it rocks).
+    static Rect UprightBox(const UIDrawContext& context, const Matrix4x4& localToWorld, Rect local);
     // Width and height the text needs on one line per '\n', in canvas units.
     Vector2 PreferredSize() const;
 };

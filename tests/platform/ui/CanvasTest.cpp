@@ -4,7 +4,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIDrawContext.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UISystem.h"
 
@@ -92,6 +94,26 @@ TEST_F(CanvasTest, ADestroyedCanvasIsForgotten) {
     TestDriver::RunFrames(1);
     EXPECT_FALSE(UISystem::IsOverUI({10, 10}));
     EXPECT_TRUE(UISystem::CanvasesInDrawOrder().empty());
+}
+
+TEST_F(CanvasTest, TextOnATurnedElementKeepsItsOwnSizeAndPlace) {
+    Canvas* c = UIFactory::CreateCanvas("Canvas");
+    Text* title = UIFactory::CreateText("Title", c->transform, {0, 400}, {700, 134}, "Pip-Pip's Quest");
+    TestDriver::RunFrames(1);
+    UIDrawContext ctx(*c);
+    const Rect local = title->rectTransform()->rect();
+    const Rect upright = Text::UprightBox(ctx, title->transform->localToWorldMatrix(), local);
+    const Rect bounds = ctx.PixelBounds(title->transform->localToWorldMatrix(), local);
+    EXPECT_NEAR(upright.x, bounds.x, 1e-3f);
+    EXPECT_NEAR(upright.width, bounds.width, 1e-3f);
+    EXPECT_NEAR(upright.height, bounds.height, 1e-3f);
+
+    title->transform->SetLocalEulerAngles({0, 0, 3});
+    const Rect turned = Text::UprightBox(ctx, title->transform->localToWorldMatrix(), local);
+    EXPECT_NEAR(turned.width, upright.width, 1e-2f);
+    EXPECT_NEAR(turned.height, upright.height, 1e-2f);  // the turned bounds are a quarter taller
+    EXPECT_NEAR(turned.center().x, upright.center().x, 1e-2f);
+    EXPECT_NEAR(turned.center().y, upright.center().y, 1e-2f);
 }
 
 }  // namespace
