@@ -86,15 +86,10 @@ GameObject* Instruction(Transform* parent, const std::string& name, const std::s
 
 GameObject* MakingBar(Transform* canvas, SlimeMakingGamePlay& making, Image*& fill) {
     Transform* top = TopEdge(canvas, "ProgressBarPlace", -318);
-    Image* frame =
-        UIFactory::CreateImage("ProgressBar", top, {0, 0}, {560, 72}, Resources::LoadSprite("ProgressFrame"));
-    frame->raycastTarget = false;
-    fill = UIFactory::CreateImage("ProgressFill", frame->transform, {0, 0}, kBarFill,
-                                  Resources::LoadSprite("ProgressFill"));
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->fillAmount = 0.f;
-    fill->raycastTarget = false;
+    Bar bar =
+        MakeBar(top, {.name = "ProgressBar", .fillName = "ProgressFill", .fillSize = kBarFill, .fill = 0.f});
+    Image* frame = bar.frame;
+    fill = bar.fill;
     for (int k = 0; k < 4; ++k) {
         const Vector2 at{-kBarFill.x * 0.5f + kBarFill.x * kMarks[k] - (k == 3 ? 8.f : 0.f), 0};
         Image* unlit = UIFactory::CreateImage("Tick" + std::to_string(k), frame->transform, at, {60, 60},
@@ -116,14 +111,6 @@ GameObject* MakingBar(Transform* canvas, SlimeMakingGamePlay& making, Image*& fi
     ShowHide(frame->gameObject);
     frame->gameObject->SetActive(false);
     return frame->gameObject;
-}
-
-GameObject* Dimmer(Transform* canvas, const std::string& name) {
-    GameObject* dim = UIFactory::CreateElement(name, canvas, {}, {750, 1334});
-    dim->GetComponent<RectTransform>()->Stretch();
-    dim->AddComponent<Image>()->color = {0.18f, 0.08f, 0.2f, 0.45f};
-    dim->SetActive(false);
-    return dim;
 }
 
 GameObject* ItemRow(Transform* canvas, const std::string& name, Vector2 position, float height, bool bottom,

@@ -1,6 +1,6 @@
 #pragma once
 // The pieces the making scene is built from: the tool's ingredient icons, the
-// instruction texts, the bar with its ticks, the item rows, the dimmer, the pointing hand and the
+// instruction texts, the bar with its ticks, the item rows, the pointing hand and the
 // two panels (quit and end). Sizes are reference pixels, world sizes world units.
 
 #include <functional>
@@ -31,8 +31,6 @@ GameObject* ToolIcon(GameObject* tool, const std::string& name, const std::strin
 GameObject* Instruction(Transform* parent, const std::string& name, const std::string& text, bool shown);
 // The making bar (its first child is the fill) with the four tick marks; built inactive.
 GameObject* MakingBar(Transform* canvas, SlimeMakingGamePlay& making, Image*& fill);
-// A full-screen dim layer that catches stray taps; built inactive.
-GameObject* Dimmer(Transform* canvas, const std::string& name);
 // A scrolling row of items with "In" and "Out"; `bottom` rows rise from the bottom edge, the
 // others cross the screen. `content` gets the row's item container.
 GameObject* ItemRow(Transform* canvas, const std::string& name, Vector2 position, float height, bool bottom,

@@ -208,7 +208,8 @@ void BuildMySlimeModeScene() {
     body.grid->ChangeTexture("ClearGlue");
 
     Transform* canvas = shell.canvas();
-    making->FadeBg = Dimmer(canvas, "FadeBg");
+    making->FadeBg = DimLayer(canvas, "FadeBg", 0.45f)->gameObject;
+    making->FadeBg->SetActive(false);
     Texts(canvas, *making);
     Image* fill = nullptr;
     making->ProgressBar = MakingBar(canvas, *making, fill);

@@ -85,9 +85,7 @@ void SlimePicture(Transform* panel, SlimeMakingEndPanel& end) {
 GameObject* EndPanel(Transform* sceneCanvas, SlimeMakingGamePlay& making) {
     Canvas* canvas = sceneCanvas->gameObject->GetComponent<Canvas>();
     canvas->worldLayers = 1 << kParticleLayer;
-    GameObject* root = UIFactory::CreateElement("MySlimeModeEndPanel", sceneCanvas, {}, {750, 1334});
-    root->GetComponent<RectTransform>()->Stretch();
-    root->AddComponent<Image>()->color = {0.18f, 0.08f, 0.2f, 0.55f};
+    GameObject* root = DimLayer(sceneCanvas, "MySlimeModeEndPanel")->gameObject;
     auto* end = root->AddComponent<SlimeMakingEndPanel>();
     end->MyCanvas = canvas;
     end->ParticlesCamera = ParticlesCamera();

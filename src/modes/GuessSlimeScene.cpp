@@ -126,11 +126,7 @@ void ColorChoice(Transform* parent, const std::string& side, Vector2 at, Ref<Gam
 
 // Dims the slime behind the choice; built first so the top bar stays bright.
 void BuildDimmer(Transform* canvas, GuessSlime& guess) {
-    Image* dim =
-        UIFactory::CreateImage("FadeBg", canvas, {}, {750, 1334}, nullptr, {0.18f, 0.08f, 0.2f, 0.3f});
-    dim->GetComponent<RectTransform>()->Stretch();
-    dim->raycastTarget = true;
-    guess.FadeBg = dim->gameObject;
+    guess.FadeBg = DimLayer(canvas, "FadeBg", 0.3f)->gameObject;
 }
 
 GameObject* BuildChoice(Transform* canvas, GuessSlime& guess) {

@@ -138,9 +138,7 @@ GameObject* CelebrationCamera() {
 }  // namespace
 
 LevelEndPanel* LevelEndPanelPrefab(Transform* canvas, Canvas* drawingCanvas, GameObject* wallet) {
-    GameObject* root = UIFactory::CreateElement("LevelEndPanel", canvas, {}, {750, 1334});
-    root->GetComponent<RectTransform>()->Stretch();
-    root->AddComponent<Image>()->color = {0.18f, 0.08f, 0.2f, 0.6f};  // the dim also catches stray taps
+    GameObject* root = DimLayer(canvas, "LevelEndPanel", 0.6f)->gameObject;
     auto* end = root->AddComponent<LevelEndPanel>();
     Image* panel = UIFactory::CreateImage("Panel", root->transform, {0, -20}, {680, 1040},
                                           Resources::LoadSprite("Panel"));

@@ -9,10 +9,16 @@
 
 namespace SceneKit {
 
+Image* DimLayer(Transform* canvas, const std::string& name, float alpha) {
+    Image* dim = Group(canvas, name, {}, {750, 1334}, true)->AddComponent<Image>();
+    dim->color = {kDim.r, kDim.g, kDim.b, alpha};
+    dim->raycastTarget = true;
+    return dim;
+}
+
 Popup DimmedPopup(Transform* canvas, const PopupDef& def) {
     Popup popup;
-    popup.root = Group(canvas, def.name, {}, {750, 1334}, true);
-    popup.root->AddComponent<Image>()->color = kDim;
+    popup.root = DimLayer(canvas, def.name)->gameObject;
     // The panel takes taps, so a tap on it never reaches the layer's "outside".
     popup.panel = UIFactory::CreateImage("Panel", popup.root->transform, {}, def.panelSize,
                                          Resources::LoadSprite(def.panelSprite))

@@ -16,6 +16,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "scenekit/Palette.h"
+
+class Image;
 
 namespace SceneKit {
 
@@ -36,6 +39,9 @@ struct Popup {
     Transform* panel = nullptr;  // where the content goes
 };
 
+// A full-screen layer in the dim colour (with its own alpha) that catches every tap on it, so
+// nothing behind it can be pressed; shown.
+Image* DimLayer(Transform* canvas, const std::string& name, float alpha = kDim.a);
 // Builds a pop-up under `canvas`, hidden unless `def.open`.
 Popup DimmedPopup(Transform* canvas, const PopupDef& def);
 // The same, with the layer handed back through `root` and left shown.
