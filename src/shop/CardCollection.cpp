@@ -36,7 +36,10 @@ void AddQuest(std::vector<Card>& cards) {
     for (int level = 1; level <= QuestChallengesData::kLevelCount; ++level) {
         if (level >= next && !Met(QuestId(level))) continue;
         const QuestLevelEntry& entry = QuestLevelCatalogue::Entries()[static_cast<size_t>(level - 1)];
-        cards.push_back({Kind::Quest, level, QuestId(level), entry.texture, entry.decoration, true});
+        const Color tint = QuestChallengesData::IsTinted(level)
+                               ? QuestLevelCatalogue::Record(level).Slime_Color
+                               : Color::white();
+        cards.push_back({Kind::Quest, level, QuestId(level), entry.texture, entry.decoration, true, tint});
     }
 }
 

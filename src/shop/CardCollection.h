@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace CardCollection {
 
 enum class Kind { Classic, Quest, Made };
@@ -19,6 +21,7 @@ struct Card {
     std::string texture;     // the slime's texture
     std::string decoration;  // its decoration's picture, empty for a plain slime
     bool collected = false;
+    Color tint = Color::white();  // the colour the later quest slimes lay over their texture
 };
 
 std::string ClassicId(int level);

@@ -41,7 +41,7 @@ std::string Caption(const Card& card) {
 }
 
 void Front(Transform* face, const Card& card) {
-    TexturePicture(face, "Slime", Resources::LoadTexture(card.texture), {0, 16}, {82, 82});
+    TexturePicture(face, "Slime", Resources::LoadTexture(card.texture), {0, 16}, {82, 82})->color = card.tint;
     Picture(face, "Frame", "SlimeFrame", {0, 16}, {92, 92});
     if (!card.decoration.empty()) Picture(face, "Decoration", card.decoration, {34, 44}, {40, 40});
     Label(face, "Caption", Caption(card), {0, -40}, {112, 30}, 20);

@@ -60,7 +60,9 @@ void Tapped(Transform* panel, const ShopCatalogue::Item& item) {
             ShowOwned(tile, true);
             FlyCoins(panel, {tile->localPosition.x, tile->localPosition.y});
             GrowIn(tile->gameObject, "Bought", 0.8f, 0.4f);
-            Say(panel, std::string(item.label) + " is yours! Use it when you make a slime.");
+            Say(panel, std::string(item.label) + (item.kind == ShopCatalogue::Kind::Topping
+                                                      ? " is yours! Add it when you make a slime."
+                                                      : " is yours! Make or paint a slime with it."));
             break;
         case ShopPurchase::Outcome::NotEnoughCoins:
             SoundController::Play(GameSound::NotEnoughCoins);

@@ -83,3 +83,29 @@ TEST_F(GalleryPageTest, WithoutPicturesShowsTheEmptyState) {
     EXPECT_TRUE(Album().files.empty());
     EXPECT_EQ(Album().Parent->transform->childCount(), 0);
 }
+
+TEST_F(GalleryPageTest, ATapOnATileShowsThatPictureBigAndTheArrowsGoThroughTheRest) {
+    Saved("Slime2025-03-01_09-00-00.png", kOldest);
+    Saved("PhotoSlime2025-03-02_09-00-00.png", kMiddle);
+    Saved("Slime2025-03-03_08-00-00.png", kNewest);
+    OpenGallery();
+    ASSERT_FALSE(Shown("GalleryViewer"));
+    Transform* second = Album().Parent->transform->GetChild(1);
+    Vector2 at;
+    ASSERT_TRUE(TestDriver::ScreenPositionOf(second->gameObject, at));
+    TestDriver::Tap(at);
+    TestDriver::RunFrames(3);
+    ASSERT_TRUE(Shown("GalleryViewer"));
+    auto big = [] {
+        return GameObject::Find("GalleryPicture")
+            ->GetComponentChecked<Image>()
+            .sprite->texture->GetPixel(0, 0);
+    };
+    EXPECT_EQ(big(), kMiddle);
+    ASSERT_TRUE(TestDriver::TapObject("GalleryNext"));
+    EXPECT_EQ(big(), kOldest);
+    ASSERT_TRUE(TestDriver::TapObject("GalleryNext"));  // round to the newest
+    EXPECT_EQ(big(), kNewest);
+    ASSERT_TRUE(TestDriver::TapObject("GalleryViewerClose"));
+    EXPECT_FALSE(Shown("GalleryViewer"));
+}

@@ -19,10 +19,11 @@ namespace {
 
 class ShopInMakingTest : public MakingFixture {
   protected:
-    // A fresh making scene on this balance and these bought items, up to the colour row.
-    void ReachColours(int coins, const std::vector<std::string>& owned = {}) {
+    // A fresh making scene on this balance after buying `bought` in the shop, up to the colour row.
+    void ReachColours(int coins, const std::vector<std::string>& bought = {}) {
         PlayerPrefs::SetInt(PrefKeys::Coins, coins);
-        for (const std::string& id : owned) PlayerPrefs::SetInt(PrefKeys::ShopOwned(id), 1);
+        for (const std::string& id : bought)
+            ASSERT_EQ(ShopPurchase::Buy(id).outcome, ShopPurchase::Outcome::Bought) << id;
         EnterMaking();
         ChooseKind("Classic");
         PourIngredients();
@@ -60,7 +61,8 @@ class ShopInMakingTest : public MakingFixture {
 }  // namespace
 
 TEST_F(ShopInMakingTest, BoughtTextureAndToppingMakeASlimeTheHubLists) {
-    ReachColours(0, {"Classic3", "Heart"});
+    ReachColours(100, {"Classic3", "Heart"});
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 10);  // 60 and 30 paid
     ASSERT_FALSE(Locked("ColourClassic3"));
     EXPECT_TRUE(Locked("ColourClassic8"));  // not bought: offered, but locked
     TapInRow("ColourClassic3");
