@@ -8,6 +8,7 @@
 #include "menus/DialogueManager.h"
 #include "menus/GameLinks.h"
 #include "menus/MainMenu.h"
+#include "menus/PrivacyPanel.h"
 #include "menus/PrivacyPolicy.h"
 #include "platform/app/Application.h"
 #include "scenekit/SceneKit.h"
@@ -86,6 +87,8 @@ void BuildConsentPanel(SceneShell& shell, GameObject* game) {
                 [policy] { policy->OnClickQuitButton(); });
     LabelButton(panel, "ContinueButton", "I agree", {140, -250}, {240, 100}, "PillMint",
                 [policy] { policy->OnClickContinueButton(); });
+    // Built after the question, so it opens over it.
+    policy->PrivacyText = PrivacyPanel::Build(shell, GameLinks::kPrivacyPolicy);
 }
 
 // Back at the main menu leaves the game, after asking.

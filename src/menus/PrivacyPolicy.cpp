@@ -1,6 +1,7 @@
 #include "menus/PrivacyPolicy.h"
 
 #include "ads/AdNetworks.h"
+#include "menus/PrivacyPanel.h"
 #include "platform/app/Application.h"
 #include "platform/device/Browser.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -22,5 +23,8 @@ void PrivacyPolicy::OnClickQuitButton() {
 }
 
 void PrivacyPolicy::OnClickPrivayButton() {
-    Browser::OpenURL(PrivacyAddress);
+    if (PrivacyText)
+        PrivacyPanel::Open(PrivacyText.get());
+    else if (!PrivacyAddress.empty())
+        Browser::OpenURL(PrivacyAddress);
 }

@@ -10,8 +10,9 @@
 
 class PrivacyPolicy : public Component {
   public:
-    Ref<GameObject> Game;  // revealed once the player has agreed
-    std::string PrivacyAddress;
+    Ref<GameObject> Game;         // revealed once the player has agreed
+    Ref<GameObject> PrivacyText;  // the game's own privacy text, opened by the privacy button
+    std::string PrivacyAddress;   // an online copy, opened when there is no text to show
 
     void Start() override;
     void OnClickContinueButton();

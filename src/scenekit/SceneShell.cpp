@@ -5,6 +5,8 @@
 #include "ads/AdBreakPrefab.h"
 #include "ads/AdmobBigBanner.h"
 #include "ads/BigBannerCalling.h"
+#include "menus/GameLinks.h"
+#include "menus/PrivacyPanel.h"
 #include "menus/SoundControllerPrefab.h"
 #include "menus/SoundSettings.h"
 #include "platform/input/Input.h"
@@ -66,6 +68,10 @@ void SceneShell::VibrationButtons(SoundSettings& settings, Transform* parent, Ve
 GameObject* SceneShell::SettingsPopup(SoundSettings& settings) {
     GameObject* popup = BuildSettingsPopup(canvas(), settings);
     TrackPopup(popup, [&settings] { settings.CrossButtonClicked(); });
+    // The privacy text opens over the settings; closing it goes back to them.
+    Ref<GameObject> privacy = PrivacyPanel::Build(*this, GameLinks::kPrivacyPolicy);
+    LabelButton(popup->transform->Find("Panel"), "PrivacyButton", "Privacy", {140, -230}, {240, 100},
+                "PillBlue", [privacy] { PrivacyPanel::Open(privacy.get()); });
     return popup;
 }
 
@@ -199,7 +205,7 @@ GameObject* BuildSettingsPopup(Transform* canvas, SoundSettings& settings) {
         [&settings] { settings.VibrationOffButtonClicked(); });
     IconButton(p, "CloseButton", "ButtonClose", {250, 260}, 100,
                [&settings] { settings.CrossButtonClicked(); });
-    LabelButton(p, "OkButton", "OK", {0, -230}, {260, 100}, "PillMint",
+    LabelButton(p, "OkButton", "OK", {-140, -230}, {240, 100}, "PillMint",
                 [&settings] { settings.CrossButtonClicked(); });
     settings.SettingPopup = popup.root;
     popup.root->SetActive(false);
