@@ -33,6 +33,15 @@ Text* Label(Transform* parent, const char* name, const char* words, float size, 
     return text;
 }
 
+// Picks the card's line each time the break shows, from what the scene below holds.
+class AdBreakLine : public Cloneable<AdBreakLine> {
+  public:
+    void OnEnable() override {
+        if (Text* text = GetComponent<Text>())
+            text->text = GameObject::Find("VectorGrid") ? kAdBreakSlimeLine : kAdBreakNeutralLine;
+    }
+};
+
 GameObject* BuildOverlay(Transform* parent) {
     GameObject* canvasObject = GameObject::Create("AdCanvas", parent);
     canvasObject->AddComponent<RectTransform>();
@@ -47,7 +56,8 @@ GameObject* BuildOverlay(Transform* parent) {
     Centered(card, {}, {520.f, 340.f});
     card->AddComponent<Image>()->sprite = Resources::LoadSprite("PanelSmall");
     Label(card->transform, "Title", "Ad break", 56.f, {0.f, 70.f});
-    Label(card->transform, "Message", "Back to the slime in a moment!", 30.f, {0.f, -30.f});
+    Label(card->transform, "Message", kAdBreakNeutralLine, 30.f, {0.f, -30.f})
+        ->gameObject->AddComponent<AdBreakLine>();
     return canvasObject;
 }
 

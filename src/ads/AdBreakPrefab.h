@@ -6,3 +6,8 @@
 #include "platform/core/GameObject.h"
 
 GameObject* AdBreakPrefab(Transform* parent = nullptr);
+
+// The card's line under "Ad break": it names the slime only where one is on screen (the menus and
+// the hub have none).
+inline constexpr const char* kAdBreakSlimeLine = "Back to the slime in a moment!";
+inline constexpr const char* kAdBreakNeutralLine = "Back to the fun in a moment!";
