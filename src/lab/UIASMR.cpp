@@ -58,20 +58,28 @@ void UIASMR::onClickSave() {
     StartCoroutine(Capture());
 }
 
+// The coroutine keeps no shared pointers of its own across its waits: the save lives in m_save and
+// the work around the waits is done by plain functions.
 Coroutine UIASMR::Capture() {
     if (GameObject* root = m_objRoot.get()) root->SetActive(false);
     co_await WaitForEndOfFrame();
+    StartSave();
+    co_await WaitUntil([this] { return !m_save || m_save->Finished(); });
+    ShowSaved();
+}
+
+void UIASMR::StartSave() {
     std::shared_ptr<Texture> shot = ScreenCapture::Capture();
     if (GameObject* root = m_objRoot.get()) root->SetActive(true);
-    if (!shot) {
-        Log::Warn("UIASMR: the screen could not be read for the album");
-        co_return;
-    }
-    m_save = DeviceGallery::SaveImageToGallery(*shot, kAlbum, "test");
-    std::shared_ptr<GallerySave> save = m_save;
-    co_await WaitUntil([save] { return save->Finished(); });
-    // The dialog tells what happened: a save that failed is never shown as saved.
-    if (Text* t = m_txtSaved.get()) t->text = save->Succeeded() ? "Saved to your album!" : save->Error();
+    m_save = shot ? DeviceGallery::SaveImageToGallery(*shot, kAlbum, "test") : nullptr;
+}
+
+// The dialog tells what happened: a save that failed is never shown as saved.
+void UIASMR::ShowSaved() {
+    if (Text* t = m_txtSaved.get())
+        t->text = !m_save               ? "The picture could not be taken"
+                  : m_save->Succeeded() ? "Saved to your album!"
+                                        : m_save->Error();
     if (GameObject* d = m_dlgComplete.get()) d->SetActive(true);
 }
 

@@ -47,6 +47,8 @@ class UIASMR : public Component {
     void UsePicture(std::shared_ptr<Texture> picture, int marker);
     void Picked(const std::filesystem::path& file);
     Coroutine Capture();
+    void StartSave();
+    void ShowSaved();
     int m_nChosen = 0;
     std::shared_ptr<GallerySave> m_save;
 };
