@@ -145,9 +145,11 @@ UISplash* Splash(Transform* canvas, SlimeController& controller) {
         p->gameObject->SetActive(false);
         *slots[i] = p->gameObject;
     }
+    Image* buddy = Picture(root->transform, "SplashSlime", "CharacterHappy", {0, -195}, {190, 190});
+    buddy->gameObject->AddComponent<ItemsScaleEffect>(1.08f, 0.8f);
     Ref<UISplash> ref = splash;
     Button* next =
-        IconButton(root->transform, "NextButton", "ButtonNext", {0, -330}, 140, [ref] { ref->onNext(); });
+        IconButton(root->transform, "NextButton", "ButtonNext", {0, -400}, 140, [ref] { ref->onNext(); });
     next->gameObject->AddComponent<ItemsScaleEffect>(1.08f, 0.6f);
     splash->m_btnNext = next;
     return splash;
