@@ -22,15 +22,13 @@ constexpr Vector2 kWalletCorner{375.f - 24.f, 667.f - 28.f};
 
 // The hand bobs towards the place it points at.
 void Tap(GameObject* hand) {
-    auto* a = hand->AddComponent<TweenAnimation>();
-    a->id = "Tap";
-    a->kind = TweenAnimationKind::LocalMove;
-    a->to = {-18, 22, 0};
-    a->relative = true;
-    a->duration = 0.55f;
-    a->ease = EaseType::easeInOutSine;
-    a->loops = -1;
-    a->loopType = LoopType::pingPong;
+    AddTween(hand, {.id = "Tap",
+                    .to = {-18, 22, 0},
+                    .relative = true,
+                    .seconds = 0.55f,
+                    .ease = EaseType::easeInOutSine,
+                    .loops = -1,
+                    .loopType = LoopType::pingPong});
 }
 }  // namespace
 

@@ -16,16 +16,7 @@ namespace QuestSceneParts {
 namespace {
 
 void Slide(GameObject* panel, const std::string& id, Vector3 from, Vector3 to, EaseType ease, float seconds) {
-    auto* a = panel->AddComponent<TweenAnimation>();
-    a->id = id;
-    a->kind = TweenAnimationKind::LocalMove;
-    a->useFrom = true;
-    a->from = from;
-    a->to = to;
-    a->duration = seconds;
-    a->ease = ease;
-    a->autoPlay = false;
-    a->autoKill = false;
+    AddTween(panel, {.id = id, .from = from, .to = to, .seconds = seconds, .ease = ease, .autoPlay = false});
 }
 
 }  // namespace
