@@ -69,15 +69,13 @@ std::shared_ptr<Texture> RoundSlime(const std::shared_ptr<Texture>& source, Colo
 // The "Show" and "Hide" tweens of a text or panel: it pops up from nothing and shrinks away.
 void Popping(GameObject* object) {
     auto add = [object](const char* id, float from, float to, EaseType ease, float seconds) {
-        auto* a = object->AddComponent<TweenAnimation>();
-        a->id = id;
-        a->kind = TweenAnimationKind::Scale;
-        a->useFrom = true;
-        a->from = {from, from, 1};
-        a->to = {to, to, 1};
-        a->duration = seconds;
-        a->ease = ease;
-        a->autoPlay = false;
+        AddTween(object, {.id = id,
+                          .kind = TweenAnimationKind::Scale,
+                          .from = Vector3{from, from, 1},
+                          .to = {to, to, 1},
+                          .seconds = seconds,
+                          .ease = ease,
+                          .autoPlay = false});
     };
     add("Show", 0.f, 1.f, EaseType::easeOutBack, 0.45f);
     add("Hide", 1.f, 0.f, EaseType::easeInBack, 0.3f);

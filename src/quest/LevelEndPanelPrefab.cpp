@@ -29,16 +29,14 @@ constexpr Vector2 kWalletOrigin{375.f - 24.f, 667.f - 28.f};
 
 // Grows in from nothing with a little overshoot when its object first shows; `done` when it lands.
 void PopIn(GameObject* o, float delay, std::function<void()> done = nullptr) {
-    auto* a = o->AddComponent<TweenAnimation>();
-    a->id = "PopIn";
-    a->kind = TweenAnimationKind::Scale;
-    a->useFrom = true;
-    a->from = {0.f, 0.f, 1.f};
-    a->to = {1.f, 1.f, 1.f};
-    a->duration = 0.45f;
-    a->delay = delay;
-    a->ease = EaseType::easeOutBack;
-    a->onComplete = std::move(done);
+    AddTween(o, {.id = "PopIn",
+                 .kind = TweenAnimationKind::Scale,
+                 .from = Vector3{0, 0, 1},
+                 .to = {1, 1, 1},
+                 .seconds = 0.45f,
+                 .delay = delay,
+                 .ease = EaseType::easeOutBack,
+                 .onComplete = std::move(done)});
     o->transform->localScale = {0.f, 0.f, 1.f};
 }
 

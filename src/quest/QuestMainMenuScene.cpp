@@ -31,18 +31,16 @@ namespace {
 // The slime breathes: the camera eases a little closer and back, so slime and decorations swell
 // together.
 void Breathe(Camera* camera) {
-    auto* a = camera->gameObject->AddComponent<TweenAnimation>();
-    a->id = "Breathe";
-    a->kind = TweenAnimationKind::Value;
-    a->useFrom = true;
-    a->from = {camera->orthographicSize, 0, 0};
-    a->to = {camera->orthographicSize * 0.97f, 0, 0};
-    a->duration = 1.7f;
-    a->ease = EaseType::easeInOutSine;
-    a->loops = -1;
-    a->loopType = LoopType::pingPong;
     Ref<Camera> cam = camera;
-    a->setValue = [cam](float v) { cam->orthographicSize = v; };
+    AddTween(camera->gameObject, {.id = "Breathe",
+                                  .kind = TweenAnimationKind::Value,
+                                  .from = Vector3{camera->orthographicSize, 0, 0},
+                                  .to = {camera->orthographicSize * 0.97f, 0, 0},
+                                  .seconds = 1.7f,
+                                  .ease = EaseType::easeInOutSine,
+                                  .loops = -1,
+                                  .loopType = LoopType::pingPong,
+                                  .setValue = [cam](float v) { cam->orthographicSize = v; }});
 }
 
 // The intro: Pip-Pip on the quest backdrop with the quest's promise.
@@ -81,16 +79,14 @@ GameObject* BuildPreview(Transform* canvas, QuestMainMenu& map) {
     map.QuestLevelNumber_Text = label->gameObject;
     ribbon->gameObject->AddComponent<ToAndFro>(2.f, 1.8f);
     // The label drops in with a ting whenever the preview shows.
-    auto* drop = label->gameObject->AddComponent<TweenAnimation>();
-    drop->id = "Show";
-    drop->kind = TweenAnimationKind::Scale;
-    drop->useFrom = true;
-    drop->from = {0.3f, 0.3f, 1.f};
-    drop->to = {1.f, 1.f, 1.f};
-    drop->duration = 0.5f;
-    drop->ease = EaseType::easeOutBack;
     Ref<QuestMainMenu> self = &map;
-    drop->onComplete = [self] { self->PlayTingSound(); };
+    AddTween(label->gameObject, {.id = "Show",
+                                 .kind = TweenAnimationKind::Scale,
+                                 .from = Vector3{0.3f, 0.3f, 1},
+                                 .to = {1, 1, 1},
+                                 .seconds = 0.5f,
+                                 .ease = EaseType::easeOutBack,
+                                 .onComplete = [self] { self->PlayTingSound(); }});
 
     Image* bubble = UIFactory::CreateImage("WishBubble", preview->transform, {90, -330}, {460, 150},
                                            Resources::LoadSprite("PanelSmall"));

@@ -214,16 +214,13 @@ void BuildRubbing(Transform* canvas, QuestChallengeGameplay& play) {
 
     // The hand rubs back and forth over the slime until the first rub.
     Image* hand = Picture(canvas, "imagePointing", "Hand", {60, -80}, {170, 170});
-    auto* rub = hand->gameObject->AddComponent<TweenAnimation>();
-    rub->id = "Rub";
-    rub->kind = TweenAnimationKind::LocalMove;
-    rub->useFrom = true;
-    rub->from = {-40, -60, 0};
-    rub->to = {110, -10, 0};
-    rub->duration = 0.8f;
-    rub->ease = EaseType::easeInOutSine;
-    rub->loops = -1;
-    rub->loopType = LoopType::pingPong;
+    AddTween(hand->gameObject, {.id = "Rub",
+                                .from = Vector3{-40, -60, 0},
+                                .to = {110, -10, 0},
+                                .seconds = 0.8f,
+                                .ease = EaseType::easeInOutSine,
+                                .loops = -1,
+                                .loopType = LoopType::pingPong});
     hand->gameObject->SetActive(false);
     play.imagePointing = hand->gameObject;
 }
