@@ -61,8 +61,8 @@ void Tapped(Transform* panel, const ShopCatalogue::Item& item) {
             FlyCoins(panel, {tile->localPosition.x, tile->localPosition.y});
             GrowIn(tile->gameObject, "Bought", 0.8f, 0.4f);
             Say(panel, std::string(item.label) + (item.kind == ShopCatalogue::Kind::Topping
-                                                      ? " is yours! Add it when you make a slime."
-                                                      : " is yours! Make or paint a slime with it."));
+                                                      ? " is yours! Find it in making."
+                                                      : " is yours! Make or paint with it."));
             break;
         case ShopPurchase::Outcome::NotEnoughCoins:
             SoundController::Play(GameSound::NotEnoughCoins);
