@@ -25,9 +25,9 @@ void DecorativeEffect::Start() {
 
 void DecorativeEffect::OnEnable() {
     if (!played_) return;  // the first time, Start plays it
-    transform->localPosition = rest_.position;
-    transform->localRotation = rest_.rotation;
-    transform->localScale = rest_.scale;
-    SetEffectAlpha(gameObject, rest_.alpha);
+    if (drives_ & kPosition) transform->localPosition = rest_.position;
+    if (drives_ & kRotation) transform->localRotation = rest_.rotation;
+    if (drives_ & kScale) transform->localScale = rest_.scale;
+    if (drives_ & kAlpha) SetEffectAlpha(gameObject, rest_.alpha);
     Play();
 }

@@ -3,7 +3,8 @@
 // first updated, and again each time the object shows after being hidden: hiding an object ends its
 // tweens and sequences, so without the replay a pulsing button on a pop-up would stand still the
 // second time the pop-up opens. A replay starts from the pose the object had at its first start, so
-// a pulse stopped half-way does not grow on from there.
+// a pulse stopped half-way does not grow on from there; only what the effect itself drives is put
+// back, so a scene that moved or recoloured the object while it was hidden keeps its change.
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -23,8 +24,10 @@ class DecorativeEffect : public Component {
     void OnEnable() override;
 
   protected:
-    // Starts the effect's tweens or sequence on the object.
+    enum Channel { kPosition = 1, kRotation = 2, kScale = 4, kAlpha = 8 };
+    // Starts the effect's tweens or sequence on the object; it begins by naming what it drives.
     virtual void Play() = 0;
+    void Drives(int channels) { drives_ = channels; }
 
   private:
     struct Pose {
@@ -34,5 +37,6 @@ class DecorativeEffect : public Component {
         float alpha = 1.f;
     };
     Pose rest_;
+    int drives_ = 0;
     bool played_ = false;
 };

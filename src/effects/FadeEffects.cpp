@@ -9,6 +9,7 @@ constexpr float kStepSeconds = 0.05f;
 }  // namespace
 
 void FadeEffect::Play() {
+    Drives(kAlpha);
     if (startClear_) SetEffectAlpha(gameObject, 0.f);
     StartCoroutine(Fade());
 }
@@ -25,6 +26,7 @@ Coroutine FadeEffect::Fade() {
 }
 
 void BlinkEffectCanvas::Play() {
+    Drives(kAlpha);
     StartCoroutine(Blink());
 }
 

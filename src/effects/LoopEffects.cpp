@@ -5,6 +5,7 @@
 #include "platform/tween/Tween.h"
 
 void ToAndFro::Play() {
+    Drives(kRotation);
     // Starting from +angle keeps the swing on the short side of zero: an angle read back from the
     // transform is never negative, so a start at -angle would swing the long way round.
     transform->Rotate({0.f, 0.f, angle});
@@ -16,6 +17,7 @@ void ToAndFro::Play() {
 }
 
 void CloudEffect::Play() {
+    Drives(kPosition);
     StartCoroutine(Drift());
 }
 

@@ -23,6 +23,7 @@ void SpinTo(GameObject* object, float z, float speed) {
 }  // namespace
 
 void ScaleEffect::Play() {
+    Drives(kScale);
     StartCoroutine(Show());
 }
 
@@ -37,6 +38,7 @@ Coroutine ScaleEffect::Show() {
 }
 
 void AnimateTitleEffect::Play() {
+    Drives(kScale | kRotation | kAlpha);
     SetEffectAlpha(gameObject, 0.f);
     StartCoroutine(Animate());
 }
@@ -70,6 +72,7 @@ void AnimateTitleEffect::Rock() {
 }
 
 void PlayButtonRotateEffect::Play() {
+    Drives(kRotation);
     transform->Rotate({0.f, 0.f, 5.f});
     StartCoroutine(Wobble());
 }

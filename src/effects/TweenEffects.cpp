@@ -19,6 +19,7 @@ void PingPongScale(GameObject* object, float x, float y, float seconds, const ch
 }  // namespace
 
 void PlayButtonTween::Play() {
+    Drives(kScale);
     Tween::ScaleTo(gameObject, {{"scale", Vector3{1.06f, 1.06f, 0.f}},
                                 {"time", 0.5f},
                                 {"easetype", "linear"},
@@ -26,36 +27,44 @@ void PlayButtonTween::Play() {
 }
 
 void ButtonSimpleEffect::Play() {
+    Drives(kScale);
     PingPongScale(gameObject, 0.85f, 0.85f, 1.f, "linear");
 }
 
 void ScaleContinuousEffect::Play() {
+    Drives(kScale);
     Vector3 s = transform->localScale;
     PingPongScale(gameObject, s.x + 0.01f, s.y + 0.01f, 0.7f, "linear");
 }
 
 void scaleAim::Play() {
+    Drives(kScale);
     Vector3 s = transform->localScale;
     PingPongScale(gameObject, s.x + 0.05f, s.y + 0.05f, 0.7f, "easeOutElastic");
 }
 
 void ArrowScaleEffect::Play() {
+    Drives(kScale);
     PingPongScale(gameObject, localScale_X, localScale_Y, time, "linear");
 }
 
 void ItemsScaleEffect::Play() {
+    Drives(kScale);
     PingPongScale(gameObject, ScaleMyObjectTo, ScaleMyObjectTo, Time_ScaleMyOject, "linear");
 }
 
 void punchScale::Play() {
+    Drives(kScale);
     Tween::PunchScale(gameObject, {{"x", x}, {"y", y}, {"time", time}, {"looptype", "loop"}});
 }
 
 void CloudMovement::Play() {
+    Drives(kPosition);
     Tween::MoveTo(gameObject, {{"x", 12.78f}, {"time", 30.f}, {"easetype", "linear"}});
 }
 
 void AmbientMovement::Play() {
+    Drives(kPosition);
     Tween::MoveBy(gameObject, {{"y", 1.f},
                                {"time", 0.6f},
                                {"delay", delay},
@@ -64,35 +73,42 @@ void AmbientMovement::Play() {
 }
 
 void MoveByEffect::Play() {
+    Drives(kPosition);
     Tween::MoveBy(gameObject, {{"y", 2.f}, {"time", 2.f}, {"easetype", "easeInOutExpo"}});
 }
 
 void MoveToEffect::Play() {
+    Drives(kPosition);
     Tween::MoveTo(gameObject, {{"y", 0.f}, {"time", 0.9f}, {"delay", 4.f}, {"easetype", "easeInExpo"}});
 }
 
 void Rotation::Play() {
+    Drives(kRotation);
     transform->Rotate({0.f, 0.f, 8.f});
     Tween::RotateTo(gameObject,
                     {{"z", -17.f}, {"speed", 20.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
 }
 
 void RotationAnim::Play() {
+    Drives(kRotation);
     Tween::RotateBy(gameObject,
                     {{"z", -360.f}, {"speed", 65.f}, {"easetype", "linear"}, {"looptype", "loop"}});
 }
 
 void RotateByEffect::Play() {
+    Drives(kRotation);
     Tween::RotateBy(
         gameObject,
         {{"z", 150.f}, {"time", 10.f}, {"delay", 0.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
 }
 
 void WheelRotation::Play() {
+    Drives(kRotation);
     Tween::RotateTo(gameObject, {{"z", zAxis}, {"speed", speed}, {"easetype", easeType}});
 }
 
 void BasketEffect::Play() {
+    Drives(kRotation);
     Tween::ShakeRotation(gameObject, {{"z", 10.f}, {"time", 0.4f}, {"delay", 0.f}, {"easetype", "linear"}});
 }
 
@@ -104,6 +120,7 @@ void ShakeEffect::Play() {
 }
 
 void ScaleAndSoundEffect::Play() {
+    Drives(kScale);
     Tween::ScaleTo(gameObject, {{"x", 1.f},
                                 {"y", 1.f},
                                 {"time", 0.3f},

@@ -212,8 +212,10 @@ TEST_F(DecorativeEffectsTest, AnEffectPlaysAgainFromItsFirstPoseWhenItsObjectSho
     Engine::RunFrames(100);  // half-way up its throb, part faded in
     obj->SetActive(false);
     Engine::RunFrames(10);
+    obj->transform->localPosition = {40.f, 0.f, 0.f};  // the scene moves it while it is hidden
     obj->SetActive(true);
-    EXPECT_FLOAT_EQ(Read(Reading::ScaleX), 1.f);  // not from where the hidden pulse stopped
+    EXPECT_FLOAT_EQ(Read(Reading::ScaleX), 1.f);      // not from where the hidden pulse stopped
+    EXPECT_FLOAT_EQ(Read(Reading::PositionX), 40.f);  // what no effect drives stays as the scene left it
     EXPECT_FLOAT_EQ(Read(Reading::Alpha), 0.f);
     Engine::RunFrames(42);
     EXPECT_NEAR(Read(Reading::ScaleX), 1.01f, 2e-3f);  // the throb plays on, no bigger than before
