@@ -3,6 +3,8 @@
 #include "classic/CreatedSlimeClassicPlay.h"
 #include "classic/SlimeClassicGamePlay.h"
 #include "making/MySlimeCreated.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameArea.h"
 #include "platform/input/RawPointerEvent.h"
 #include "platform/render/Material.h"
@@ -78,6 +80,49 @@ TEST_F(ClassicModeTest, QuestLevelSixteenWearsTintedOmNomOnItsColouredSlime) {
     EXPECT_EQ(d.sprites, (std::set<std::string>{"OmNom"}));
     EXPECT_EQ(d.tinted, d.count);
     EXPECT_FALSE(SlimeDataManager::QuestLevelsClassicPlay);
+}
+
+// The other decorated classic levels: their texture and their own decoration, untinted.
+TEST_F(ClassicModeTest, DecoratedClassicLevelsWearTheirOwnDecorationUntinted) {
+    const std::pair<int, const char*> levels[] = {{19, "MermaidTail"}, {20, "Eye"}, {28, "Sun"}};
+    for (const auto& [level, decoration] : levels) {
+        SCOPED_TRACE(level);
+        Restart();
+        SlimeDataManager::ResetAllFlags();
+        GameManager::CurrentClassiclevel = level;
+        SlimeDataManager::SimpleClassicPlay = true;
+        Enter("ClassicMode");
+        EXPECT_EQ(SlimeTexture(), "Classic" + std::to_string(level));
+        Decorations d = Worn();
+        EXPECT_GT(d.count, 30);
+        EXPECT_EQ(d.sprites, (std::set<std::string>{decoration}));
+        EXPECT_EQ(d.tinted, 0);
+    }
+}
+
+// Quest levels 6 and 13 share a decoration; only 13, past the first ten, colours its slime.
+TEST_F(ClassicModeTest, QuestLevelsSixAndThirteenShareADecorationAndOnlyThirteenColoursTheSlime) {
+    std::set<std::string> sprites[2];
+    Color colours[2];
+    for (int k = 0; k < 2; ++k) {
+        const int level = k ? 13 : 6;
+        Restart();
+        SlimeDataManager::ResetAllFlags();
+        GameManager::CurrentSavedQuestlevel = level;
+        SlimeDataManager::QuestLevelsClassicPlay = true;
+        Enter("ClassicMode");
+        EXPECT_EQ(SlimeTexture(), QuestLevelCatalogue::Entries()[level - 1].texture) << level;
+        Decorations d = Worn();
+        EXPECT_GT(d.count, 30) << level;
+        EXPECT_EQ(d.tinted, d.count) << level;
+        sprites[k] = d.sprites;
+        colours[k] = Grid().SlimeMaterial()->color;
+    }
+    EXPECT_EQ(sprites[0], sprites[1]);
+    EXPECT_EQ(sprites[0].size(), 1u);
+    EXPECT_EQ(colours[1], QuestLevelCatalogue::Record(13).Slime_Color);
+    EXPECT_EQ(colours[0], Color::white());
+    EXPECT_NE(colours[0], colours[1]);
 }
 
 TEST_F(ClassicModeTest, RoutesAreOneShotAndOutOfRangeLevelsKeepTheSceneSlime) {
@@ -229,6 +274,30 @@ INSTANTIATE_TEST_SUITE_P(Screens, ClassicEdgesTest,
                              return std::to_string(info.param.first) + "x" +
                                     std::to_string(info.param.second);
                          });
+
+// The squish is heard, not just marked as playing: its loop is on a mixer channel while the finger
+// moves, and off it once the finger lifts.
+TEST_F(ClassicModeTest, MovingAFingerOnTheSlimePutsTheSquishOnTheMixer) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the node run has no audio device";
+#endif
+    ASSERT_TRUE(AudioDevice::Open());
+    Enter("ClassicMode");
+    auto* squish = GameObject::Find("SlimeController")->GetComponent<AudioSource>();
+    ASSERT_NE(squish, nullptr);
+    ASSERT_NE(squish->clip, nullptr);
+    EXPECT_EQ(AudioDevice::ChannelsHeldBy(squish), 0);
+    InputScript& s = Script();
+    s.Press(0, {375, 700});
+    s.MoveAlong(0, {{375, 700}, {500, 900}, {300, 600}}, 60);
+    TestDriver::RunScript();
+    EXPECT_EQ(AudioDevice::ChannelsHeldBy(squish), 1);
+    s.Release(0);
+    TestDriver::RunScript();
+    TestDriver::RunFrames(2);
+    EXPECT_FALSE(squish->isPlaying());
+    AudioDevice::Close();
+}
 
 TEST_F(ClassicModeTest, HomeLeavesForTheHubAfterTenSeconds) {
     Enter("ClassicMode");

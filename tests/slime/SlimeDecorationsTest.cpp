@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIFactory.h"
 #include "slime/Global.h"
 #include "slime/ResMgr.h"
 #include "slime/SlimeDecorations.h"
@@ -215,6 +218,24 @@ TEST_F(SlimeDecorationsTest, PointerLeavingTheGridEndsClassicPlayAndOnlyClassicF
     grid->OnMouseExit();
     EXPECT_FALSE(SlimeDataManager::ClassicGamePlay);
     grid->OnMouseOver();  // no holder: nothing happens (and nothing breaks)
+
+    // A finger resting on the slime fills the bar in classic play, and only there.
+    Image* bar = UIFactory::CreateImage("Bar", UIFactory::CreateCanvas("Canvas")->transform, {}, {600, 72});
+    bar->type = Image::Type::Filled;
+    bar->fillAmount = 0.f;
+    rig.controller->ProgressBarImage = bar->gameObject;
+    rig.controller->Speed_ProgressBar = 1.f;
+    auto* holder = GameObject::Create("SlimeDataManager")->AddComponent<SlimeDataManager>();
+    SlimeDataManager::ClassicGamePlay = true;
+    holder->ClassicMode = false;
+    grid->OnMouseOver();
+    EXPECT_EQ(bar->fillAmount, 0.f);
+    holder->ClassicMode = true;
+    grid->OnMouseOver();
+    EXPECT_NEAR(bar->fillAmount, 1.f / 60.f, 1e-6f);
+    grid->OnMouseExit();  // the finger left: resting on it again fills nothing
+    grid->OnMouseOver();
+    EXPECT_NEAR(bar->fillAmount, 1.f / 60.f, 1e-6f);
 }
 
 }  // namespace

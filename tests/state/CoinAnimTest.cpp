@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -90,6 +91,21 @@ TEST_F(CoinAnimTest, FirstStartShowsAndStoresZero) {
     EXPECT_EQ(Shown(), "0");
     EXPECT_TRUE(PlayerPrefs::HasKey("Coins"));
     EXPECT_EQ(PlayerPrefs::GetInt("Coins", -1), 0);
+}
+
+// Each landing coin's chime really goes out to the mixer, one sound per coin.
+TEST_F(CoinAnimTest, EveryLandingCoinSendsItsChimeToTheMixer) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the node run has no audio device";
+#endif
+    ASSERT_TRUE(AudioDevice::Open());
+    OpenShop();
+    ASSERT_NE(wallet->CoinSound, nullptr);
+    const long long before = AudioDevice::SoundsStarted();
+    wallet->AddCoin(12, Vector2{-100, -300});
+    RunUntilLanded();
+    EXPECT_EQ(AudioDevice::SoundsStarted() - before, 12);
+    AudioDevice::Close();
 }
 
 TEST_F(CoinAnimTest, APaymentOfAHundredCountsUpCoinByCoinWithOneSoundEach) {

@@ -13,6 +13,7 @@ struct State {
     // Which source started the sound on each channel; a finished channel is reused by the mixer, so
     // ownership is checked before a source touches it.
     std::array<const void*, AudioDevice::kChannels> owners{};
+    long long started = 0;
 };
 
 State& S() {
@@ -56,6 +57,7 @@ int AudioDevice::Play(const void* owner, void* chunk, bool loop, float volume) {
     if (channel < 0 || channel >= kChannels) return -1;
     SdlMixer::SetVolume(channel, volume);
     S().owners[channel] = owner;
+    ++S().started;
     return channel;
 }
 
@@ -79,4 +81,14 @@ void AudioDevice::SetVolume(const void* owner, int channel, float volume) {
 
 bool AudioDevice::Holds(const void* owner, int channel) {
     return Owns(owner, channel) && SdlMixer::Playing(channel);
+}
+
+int AudioDevice::ChannelsHeldBy(const void* owner) {
+    int held = 0;
+    for (int channel = 0; channel < kChannels; ++channel) held += Holds(owner, channel);
+    return held;
+}
+
+long long AudioDevice::SoundsStarted() {
+    return S().started;
 }

@@ -18,5 +18,9 @@ class AudioDevice {
     static void SetVolume(const void* owner, int channel, float volume);
     // True while `owner` holds `channel` and the mixer is still playing it.
     static bool Holds(const void* owner, int channel);
+    // Channels `owner` holds that the mixer is playing (paused ones included).
+    static int ChannelsHeldBy(const void* owner);
+    // Sounds handed to the mixer since the device opened: tests see that a sound really went out.
+    static long long SoundsStarted();
     static constexpr int kChannels = 64;
 };
