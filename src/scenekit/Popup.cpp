@@ -37,7 +37,8 @@ Transform* RibbonPanel(Transform* parent, const std::string& name, const std::st
                        Vector2 position, Vector2 size) {
     Image* panel = Plate(parent, name, "Panel", position, size);
     Image* ribbon = Picture(panel->transform, "Ribbon", "Ribbon", {0, size.y * 0.5f - 8.f}, {560, 154});
-    Label(ribbon->transform, "Heading", heading, {0, 14}, {420, 80}, 50, Color::white());
+    Label(ribbon->transform, "Heading", heading, {0, 14}, {420, 80}, FittingFontSize(heading, 50, 420),
+          Color::white());
     return panel->transform;
 }
 

@@ -4,6 +4,7 @@
 
 #include "effects/TweenEffects.h"
 #include "platform/render/Resources.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -53,6 +54,11 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
         t->outlineWidth = LabelOutlineWidth(fontSize);
     }
     return t;
+}
+
+float FittingFontSize(const std::string& text, float fontSize, float width) {
+    const float needed = TextRenderer::Measure(text, fontSize).x;
+    return needed > width && needed > 0 ? fontSize * width / needed : fontSize;
 }
 
 Text* Paragraph(Transform* parent, const std::string& name, const std::string& text, Vector2 position,

@@ -32,6 +32,9 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
 // A centred text that wraps inside its rectangle: body copy.
 Text* Paragraph(Transform* parent, const std::string& name, const std::string& text, Vector2 position,
                 Vector2 size, float fontSize = 32.f, Color color = kInk);
+// The font size up to `fontSize` at which `text` fits on one line `width` wide: a heading that
+// would run past its ribbon is set smaller instead.
+float FittingFontSize(const std::string& text, float fontSize, float width);
 // A big title with a soft wobble.
 Text* Title(Transform* parent, const std::string& text, Vector2 position, float fontSize = 72.f);
 

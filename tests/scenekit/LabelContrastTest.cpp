@@ -9,10 +9,12 @@
 #include <string>
 
 #include "platform/render/Resources.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "scenekit/Popup.h"
@@ -107,5 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
                       return Label(c, "Small", "New", {}, {100, 30}, 18, Color::white());
                   }}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A ribbon's heading is set smaller rather than run past the ribbon.
+TEST(RibbonHeadingTest, ALongHeadingIsSetSmallerToFitItsRibbon) {
+    Transform* canvas = UIFactory::CreateCanvas("Canvas")->transform;
+    for (const char* heading : {"Shop", "Slime from a photo", "Guess the colour of the slime"}) {
+        SCOPED_TRACE(heading);
+        Text* text = TextIn(RibbonPanel(canvas, "Panel", heading, {}, {600, 700})->Find("Ribbon"), "Heading");
+        const float box = text->rectTransform()->rect().width;
+        EXPECT_LE(TextRenderer::Measure(heading, text->fontSize).x, box + 0.5f);
+    }
+    EXPECT_EQ(TextIn(canvas->Find("Panel")->Find("Ribbon"), "Heading")->fontSize,
+              50.f);  // a short one keeps its size
+}
 
 }  // namespace
