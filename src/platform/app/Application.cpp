@@ -171,6 +171,7 @@ void ShutDownServices(LoopState& r) {
     Graphics::SetBackend(nullptr);
     r.display.reset();
     AudioDevice::Close();
+    AudioDevice::AllowOpenOnFirstUse(false);
     Vibration::Shutdown();
 }
 }  // namespace
@@ -213,7 +214,7 @@ bool Application::Start(const CommandLine& options, const GameDescriptor& game) 
     if (!game.backdropSprite.empty())
         if (auto backdrop = Resources::LoadSprite(game.backdropSprite))
             run->display->backend().SetBackdrop(backdrop->texture);
-    AudioDevice::Open();
+    AudioDevice::AllowOpenOnFirstUse(true);  // the first sound opens it: start-up does not wait for it
     Browser::launchEnabled = !options.headless;
     ImagePicker::desktopChooserEnabled = !options.headless;
     ImagePicker::scriptedAnswer = options.photo;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
@@ -11,12 +10,6 @@
 
 namespace {
 constexpr long long kMaxClipBytes = 32ll << 20;
-
-// Reads the WAV header to learn the clip's length; false when it is not a WAV.
-bool MeasureWav(const std::vector<uint8_t>& data, float& seconds) {
-    if (data.empty() || data.size() > static_cast<size_t>(kMaxClipBytes)) return false;
-    return SdlMixer::MeasureWav(data, seconds);
-}
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -39,15 +32,14 @@ AudioClip::~AudioClip() {
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<uint8_t> bytes, const std::string& name) {
-    float seconds = 0;
-    if (!MeasureWav(bytes, seconds)) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    std::string error;
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(kMaxClipBytes) ||
+        !SdlMixer::DecodeWav(bytes, clip->samples_, clip->length_, error)) {
         Log::WarnOnce("clip:" + name, "sound '" + name + "' is not a readable WAV");
         return nullptr;
     }
-    std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name = name;
-    clip->data_ = std::move(bytes);
-    clip->length_ = seconds;
     return clip;
 }
 
@@ -59,17 +51,21 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
         Log::WarnOnce("clip:" + file.string(), "cannot read sound " + file.string());
         return nullptr;
     }
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        Log::WarnOnce("clip:" + file.string(), "cannot read sound " + file.string());
+        return nullptr;
+    }
     return FromWav(std::move(bytes), file.stem().string());
 }
 
 void* AudioClip::Chunk() {
-    if (chunk_ || decodeFailed_ || !AudioDevice::IsOpen()) return chunk_;
+    if (chunk_ || chunkFailed_ || samples_.empty() || !AudioDevice::OpenOnFirstUse()) return chunk_;
     std::string error;
-    chunk_ = SdlMixer::LoadChunk(data_, error);
+    chunk_ = SdlMixer::ChunkOver(samples_, error);
     if (!chunk_) {
-        decodeFailed_ = true;
-        Log::WarnOnce("clip:" + name, "sound '" + name + "' does not decode: " + error);
+        chunkFailed_ = true;
+        Log::WarnOnce("clip:" + name, "sound '" + name + "' cannot be played: " + error);
     }
     return chunk_;
 }

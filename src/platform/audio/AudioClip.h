@@ -1,7 +1,9 @@
 #pragma once
-// A sound the game can play: the file's bytes, decoded into a mixer chunk the first time it plays
-// with a sound device open. Its length is known without a device, so sources keep exact
-// play/pause state in silent and headless runs too.
+// A sound the game can play, decoded when it is loaded into the samples the mixer plays (the file's
+// bytes are not kept). Its first play opens the sound device if none is open yet, and wraps the
+// samples in a mixer chunk without copying or converting them, so the first touch of a scene does
+// not stall. Its length is known without a device, so sources keep exact play/pause state in
+// silent and headless runs too.
 
 #include <cstdint>
 #include <filesystem>
@@ -25,13 +27,16 @@ class AudioClip {
     std::string name;
     // Seconds.
     float length() const { return length_; }
-    // The decoded Mix_Chunk, or null when there is no sound device or the data does not decode.
+    // The Mix_Chunk to play, or null when there is no sound device or the device's format cannot be
+    // made from the samples.
     void* Chunk();
+    // Bytes of samples held.
+    size_t bytes() const { return samples_.size(); }
 
   private:
     AudioClip() = default;
-    std::vector<uint8_t> data_;
+    std::vector<uint8_t> samples_;
     void* chunk_ = nullptr;
-    bool decodeFailed_ = false;
+    bool chunkFailed_ = false;
     float length_ = 0;
 };

@@ -10,6 +10,7 @@ namespace {
 struct State {
     bool open = false;
     bool triedAndFailed = false;
+    bool openOnFirstUse = false;
     // Which source started the sound on each channel; a finished channel is reused by the mixer, so
     // ownership is checked before a source touches it.
     std::array<const void*, AudioDevice::kChannels> owners{};
@@ -37,6 +38,16 @@ bool AudioDevice::Open() {
     s.owners.fill(nullptr);
     s.open = true;
     return true;
+}
+
+void AudioDevice::AllowOpenOnFirstUse(bool allow) {
+    S().openOnFirstUse = allow;
+}
+
+bool AudioDevice::OpenOnFirstUse() {
+    State& s = S();
+    if (s.open || !s.openOnFirstUse || s.triedAndFailed) return s.open;
+    return Open();
 }
 
 void AudioDevice::Close() {

@@ -7,6 +7,11 @@ class AudioDevice {
   public:
     // Opens the device and the mixer; false (logged once) when there is none.
     static bool Open();
+    // The device may open when the first sound plays (the game starts without waiting for it).
+    static void AllowOpenOnFirstUse(bool allow);
+    // Open() the first time a sound needs the device, if allowed; a device that failed to open is
+    // not tried again. True when the device is open.
+    static bool OpenOnFirstUse();
     static void Close();
     static bool IsOpen();
     // Starts `chunk` (a Mix_Chunk) on a free channel for `owner`; -1 when none is free or closed.

@@ -7,7 +7,8 @@
 #include <cmath>
 
 bool SdlMixer::Open(int channels, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kRate, AUDIO_S16SYS, kOutputChannels, 1024) != 0) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -46,22 +47,64 @@ const void* SdlMixer::ChunkOn(int channel) {
     return Mix_GetChunk(channel);
 }
 
-bool SdlMixer::MeasureWav(const std::vector<uint8_t>& data, float& seconds) {
+namespace {
+// Converts samples from one format to another in place; false when SDL cannot.
+bool Convert(std::vector<uint8_t>& samples, SDL_AudioFormat fromFormat, int fromChannels, int fromRate,
+             SDL_AudioFormat toFormat, int toChannels, int toRate) {
+    SDL_AudioCVT cvt;
+    int need = SDL_BuildAudioCVT(&cvt, fromFormat, static_cast<Uint8>(fromChannels), fromRate, toFormat,
+                                 static_cast<Uint8>(toChannels), toRate);
+    if (need < 0) return false;
+    if (need == 0) return true;
+    cvt.len = static_cast<int>(samples.size());
+    samples.resize(samples.size() * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    cvt.buf = samples.data();
+    if (SDL_ConvertAudio(&cvt) != 0) return false;
+    samples.resize(static_cast<size_t>(cvt.len_cvt));
+    samples.shrink_to_fit();
+    return true;
+}
+}  // namespace
+
+bool SdlMixer::DecodeWav(const std::vector<uint8_t>& wav, std::vector<uint8_t>& samples, float& seconds,
+                         std::string& error) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return false;
-    SDL_FreeWAV(buffer);
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+        error = SDL_GetError();
+        return false;
+    }
+    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    if (frameBytes <= 0 || spec.freq <= 0) {
+        SDL_FreeWAV(buffer);
+        error = "no samples";
+        return false;
+    }
     seconds = static_cast<float>(length / static_cast<Uint32>(frameBytes)) / static_cast<float>(spec.freq);
+    samples.assign(buffer, buffer + length);
+    SDL_FreeWAV(buffer);
+    if (!Convert(samples, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kOutputChannels, kRate)) {
+        error = SDL_GetError();
+        return false;
+    }
     return true;
 }
 
-void* SdlMixer::LoadChunk(const std::vector<uint8_t>& data, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+void* SdlMixer::ChunkOver(std::vector<uint8_t>& samples, std::string& error) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) {
+        error = "the mixer is closed";
+        return nullptr;
+    }
+    if ((rate != kRate || format != AUDIO_S16SYS || channels != kOutputChannels) &&
+        !Convert(samples, AUDIO_S16SYS, kOutputChannels, kRate, format, channels, rate)) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()));
     if (!chunk) error = Mix_GetError();
     return chunk;
 }

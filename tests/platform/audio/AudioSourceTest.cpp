@@ -136,3 +136,27 @@ TEST(AudioClipTest, BrokenSoundDataGivesNull) {
     EXPECT_EQ(AudioClip::FromWav({'R', 'I', 'F', 'F', 0, 0}, "cut"), nullptr);
     EXPECT_EQ(AudioClip::Load("/nonexistent/sound.wav"), nullptr);
 }
+
+// A clip holds its sound once, already in the mixer's format whatever the file's rate, so its
+// first play converts and copies nothing; and that first play is what opens the sound device.
+TEST(AudioClipTest, ASoundIsHeldOnceInTheMixersFormatAndItsFirstPlayOpensTheDevice) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node has no audio device to open";
+#endif
+    AudioDevice::Close();
+    AudioDevice::AllowOpenOnFirstUse(true);
+    auto clip = Tone(0.5f);  // 22050 Hz in the file
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->bytes(), 44100u);  // 0.5 s at 44100 Hz, 16-bit mono
+    EXPECT_FALSE(AudioDevice::IsOpen());
+    auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->clip = clip;
+    source->Play();
+    EXPECT_TRUE(AudioDevice::IsOpen());
+    EXPECT_NE(clip->Chunk(), nullptr);
+    EXPECT_EQ(clip->bytes(), 44100u);
+    source->Stop();
+    Engine::Shutdown();
+    AudioDevice::Close();
+    AudioDevice::AllowOpenOnFirstUse(false);
+}
