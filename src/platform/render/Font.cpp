@@ -129,13 +129,9 @@ Font::Atlas& Font::AtlasFor(int bucket) {
         stbtt_PackEnd(&pc);
         if (ok || side >= kMaxAtlasSide) break;
     }
-    atlas->texture = std::make_shared<Texture>(side, side);
+    atlas->texture = std::make_shared<Texture>(side, side, Texture::Format::Alpha8);
     atlas->texture->name = name + "@" + std::to_string(bucket);
-    auto& px = atlas->texture->MutablePixels();
-    for (size_t i = 0; i < bitmap.size(); ++i) {
-        px[i * 4] = px[i * 4 + 1] = px[i * 4 + 2] = 255;
-        px[i * 4 + 3] = bitmap[i];
-    }
+    atlas->texture->MutablePixels() = std::move(bitmap);
     size_t at = 0;
     float inv = 1.f / static_cast<float>(side);
     for (const Range& r : kRanges)

@@ -82,6 +82,7 @@ Plane PlaneThrough(float va, float vb, float vc, const Weights& w) {
 struct Source {
     const uint8_t* texels = nullptr;  // null: plain colour
     int width = 0, height = 0;
+    bool alphaOnly = false;  // one byte of coverage a texel, the colour white
 };
 
 inline uint8_t Clamp255(float v) {
@@ -117,9 +118,14 @@ void Span(uint8_t* row, int lo, int hi, int x, int y, const Attributes& at, cons
         if (src.texels) {
             const int tx = std::clamp(static_cast<int>(u), 0, src.width - 1);
             const int ty = std::clamp(static_cast<int>(v), 0, src.height - 1);
-            const uint8_t* t = src.texels + (static_cast<size_t>(ty) * src.width + tx) * 4;
-            cr = static_cast<int>(t[0] * cr * k + 0.5f), cg = static_cast<int>(t[1] * cg * k + 0.5f);
-            cb = static_cast<int>(t[2] * cb * k + 0.5f), ca = static_cast<int>(t[3] * ca * k + 0.5f);
+            const size_t at = static_cast<size_t>(ty) * src.width + tx;
+            if (src.alphaOnly) {
+                ca = static_cast<int>(src.texels[at] * ca * k + 0.5f);
+            } else {
+                const uint8_t* t = src.texels + at * 4;
+                cr = static_cast<int>(t[0] * cr * k + 0.5f), cg = static_cast<int>(t[1] * cg * k + 0.5f);
+                cb = static_cast<int>(t[2] * cb * k + 0.5f), ca = static_cast<int>(t[3] * ca * k + 0.5f);
+            }
         }
         if (ca != 0 || mode == Write::Copy) Put(row + static_cast<size_t>(px) * 4, cr, cg, cb, ca, mode);
         r += at.r.dx, g += at.g.dx, b += at.b.dx, a += at.a.dx, u += at.u.dx, v += at.v.dx;
@@ -199,8 +205,9 @@ bool SoftwareRaster::Opaque(const Texture& texture) {
     Opacity& known = opaque_[&texture];
     if (known.version == texture.version() + 1) return known.opaque;
     const auto& px = texture.pixels();
+    const size_t step = static_cast<size_t>(texture.bytesPerPixel());
     known.opaque = true;
-    for (size_t i = 3; i < px.size() && known.opaque; i += 4) known.opaque = px[i] == 255;
+    for (size_t i = step - 1; i < px.size() && known.opaque; i += step) known.opaque = px[i] == 255;
     known.version = texture.version() + 1;
     return known.opaque;
 }
@@ -216,7 +223,8 @@ void SoftwareRaster::Draw(const DrawBatch& batch) {
     Source src;
     if (batch.texture) {
         if (batch.texture->width() <= 0 || batch.texture->height() <= 0) return;
-        src = {batch.texture->pixels().data(), batch.texture->width(), batch.texture->height()};
+        src = {batch.texture->pixels().data(), batch.texture->width(), batch.texture->height(),
+               batch.texture->format() == Texture::Format::Alpha8};
     }
     Write mode = batch.blend == BlendMode::Additive ? Write::Add : Write::Blend;
     // Opaque triangles cover whatever is below them: copied, not blended.

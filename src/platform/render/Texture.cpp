@@ -74,10 +74,11 @@ void BleedEdges(std::vector<uint8_t>& px, int w, int h) {
 }
 }  // namespace
 
-Texture::Texture(int width, int height)
+Texture::Texture(int width, int height, Format format)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
-      pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+      format_(format),
+      pixels_(static_cast<size_t>(width_) * height_ * (format == Format::Alpha8 ? 1 : 4), 0) {}
 
 Texture::~Texture() {
     Graphics::ForgetTexture(this);
@@ -117,6 +118,7 @@ void Texture::Decompress() const {
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
     if (!source_.empty()) Decompress();
+    if (format_ == Format::Alpha8) return {1, 1, 1, pixels_[static_cast<size_t>(y) * width_ + x] / 255.f};
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
@@ -124,9 +126,11 @@ Color Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (!source_.empty()) Decompress();
-    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const int n = bytesPerPixel();
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * n];
     const float v[4] = {c.r, c.g, c.b, c.a};
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(v[i]) * 255.f));
+    for (int i = 0; i < n; ++i)
+        p[i] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(v[n == 1 ? 3 : i]) * 255.f));
     ++version_;
 }
 
@@ -177,8 +181,9 @@ std::shared_ptr<Texture> Texture::ScaledToFit(int maxSize) const {
     maxSize = std::max(1, maxSize);
     float k = std::min(1.f, static_cast<float>(maxSize) / static_cast<float>(std::max(width_, height_)));
     int w = std::max(1, static_cast<int>(width_ * k)), h = std::max(1, static_cast<int>(height_ * k));
-    auto out = std::make_shared<Texture>(w, h);
+    auto out = std::make_shared<Texture>(w, h, format_);
     out->opaque = opaque;
+    const int n = bytesPerPixel();
     const auto& src = pixels();
     auto& dst = out->MutablePixels();
     // Box filter: each target pixel averages the source pixels that fall inside it.
@@ -186,13 +191,13 @@ std::shared_ptr<Texture> Texture::ScaledToFit(int maxSize) const {
         int y0 = y * height_ / h, y1 = std::max(y0 + 1, (y + 1) * height_ / h);
         for (int x = 0; x < w; ++x) {
             int x0 = x * width_ / w, x1 = std::max(x0 + 1, (x + 1) * width_ / w);
-            unsigned sum[4] = {0, 0, 0, 0}, n = 0;
+            unsigned sum[4] = {0, 0, 0, 0}, count = 0;
             for (int sy = y0; sy < y1; ++sy)
-                for (int sx = x0; sx < x1; ++sx, ++n)
-                    for (int c = 0; c < 4; ++c)
-                        sum[c] += src[(static_cast<size_t>(sy) * width_ + sx) * 4 + c];
-            for (int c = 0; c < 4; ++c)
-                dst[(static_cast<size_t>(y) * w + x) * 4 + c] = static_cast<uint8_t>(sum[c] / n);
+                for (int sx = x0; sx < x1; ++sx, ++count)
+                    for (int c = 0; c < n; ++c)
+                        sum[c] += src[(static_cast<size_t>(sy) * width_ + sx) * n + c];
+            for (int c = 0; c < n; ++c)
+                dst[(static_cast<size_t>(y) * w + x) * n + c] = static_cast<uint8_t>(sum[c] / count);
         }
     }
     return out;

@@ -14,7 +14,10 @@
 
 class Texture {
   public:
-    Texture(int width, int height);  // transparent black
+    // Rgba8: four bytes a pixel. Alpha8: one byte of coverage a pixel, the colour white (the glyph
+    // atlases: a quarter of the memory).
+    enum class Format { Rgba8, Alpha8 };
+    Texture(int width, int height, Format format = Format::Rgba8);  // transparent black
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -35,7 +38,9 @@ class Texture {
     std::string name;
     int width() const { return width_; }
     int height() const { return height_; }
-    // Row-major RGBA8, row 0 at the top.
+    Format format() const { return format_; }
+    int bytesPerPixel() const { return format_ == Format::Alpha8 ? 1 : 4; }
+    // Row-major RGBA8 (or A8 for Alpha8), row 0 at the top.
     const std::vector<uint8_t>& pixels() const;
     std::vector<uint8_t>& MutablePixels();  // marks the texture changed
     Color GetPixel(int x, int y) const;     // x, y from the top-left; outside gives clear
@@ -53,6 +58,7 @@ class Texture {
     void Decompress() const;
 
     int width_, height_;
+    Format format_ = Format::Rgba8;
     mutable std::vector<uint8_t> pixels_;
     // The file the pixels still have to be decoded from; empty once they are in memory.
     mutable std::filesystem::path source_;

@@ -37,6 +37,14 @@ DrawBatch CoverBatch(const Texture& picture, int width, int height) {
     return b;
 }
 
+// An alpha-only picture (a glyph atlas) as the renderer takes it: white, with its coverage as alpha.
+std::vector<uint8_t> WhiteWithAlpha(const Texture& t) {
+    const auto& alpha = t.pixels();
+    std::vector<uint8_t> rgba(alpha.size() * 4, 255);
+    for (size_t i = 0; i < alpha.size(); ++i) rgba[i * 4 + 3] = alpha[i];
+    return rgba;
+}
+
 bool AllOpaque(const DrawBatch& batch) {
     for (const PackedVertex& v : batch.vertices)
         if (v.a != 255) return false;
@@ -196,7 +204,9 @@ SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(const Texture& t) {
         up.version = t.version() + 1;  // forces the first upload
     }
     if (up.version != t.version()) {
-        const auto& px = src->pixels();
+        const std::vector<uint8_t> expanded =
+            src->format() == Texture::Format::Alpha8 ? WhiteWithAlpha(*src) : std::vector<uint8_t>{};
+        const auto& px = expanded.empty() ? src->pixels() : expanded;
         SDL_UpdateTexture(up.texture, nullptr, px.data(), src->width() * 4);
         up.opaque = true;
         for (size_t i = 3; i < px.size() && up.opaque; i += 4) up.opaque = px[i] == 255;

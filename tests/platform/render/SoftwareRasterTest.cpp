@@ -131,3 +131,22 @@ TEST(SoftwareRasterTest, TexelsAreModulatedByTheInterpolatedColour) {
     EXPECT_NEAR(c.At(4, 16)[0], 124, 1);  // half way down the colour fades to black
     EXPECT_LT(c.At(4, 31)[0], 8);
 }
+
+// A glyph atlas holds coverage only: drawn, it takes the vertex colour with the texel's coverage.
+TEST(SoftwareRasterTest, AnAlphaOnlyPictureIsTheVertexColourWithItsCoverage) {
+    Texture atlas(2, 1, Texture::Format::Alpha8);
+    atlas.SetPixel(0, 0, {0, 0, 0, 1});
+    atlas.SetPixel(1, 0, {0, 0, 0, 0.5f});
+    EXPECT_EQ(atlas.pixels().size(), 2u);
+    Canvas c;
+    DrawBatch b = Batch({{0, 0, 200, 40, 0, 255, 0, 0},
+                         {32, 0, 200, 40, 0, 255, 1, 0},
+                         {0, 32, 200, 40, 0, 255, 0, 1},
+                         {32, 32, 200, 40, 0, 255, 1, 1}},
+                        {0, 1, 2, 1, 3, 2});
+    b.texture = &atlas;
+    c.raster.Draw(b);
+    EXPECT_EQ(c.At(4, 4)[0], 200);
+    EXPECT_EQ(c.At(4, 4)[1], 40);
+    EXPECT_NEAR(c.At(28, 4)[0], 100, 1);  // half covered, over black
+}
