@@ -4,7 +4,7 @@
 //                             750 x 1334 target (the offscreen backend normally skips frames nobody reads)
 //   BM_ClassicFrame/window:1: a real 450 x 800 window through SDL's OpenGL renderer on software GL
 //                             (Mesa llvmpipe) under Xvfb; without a DISPLAY the benchmark starts
-//                             its own Xvfb on a free display and stops it afterwards
+//                             its own Xvfb on a free display and stops it afterwards; vsync is off
 // The figure of each is the median of the per-frame times (the counter "median_ms"); the mean is
 // Google Benchmark's own. A frame's budget is 16.7 ms for 60 frames a second.
 // Run: build/bench/classic_frame [--benchmark_filter=window:0]
@@ -104,6 +104,8 @@ void RunClassic(benchmark::State& state, bool windowed) {
         xvfb = std::make_unique<OwnXvfb>();
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        // The frame's own cost, not the wait for a refresh that Xvfb only pretends to have.
+        setenv("SDL_RENDER_VSYNC", "0", 1);
     } else {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
     }
