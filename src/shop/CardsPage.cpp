@@ -11,6 +11,7 @@
 #include "platform/render/Resources.h"
 #include "platform/render/Sprite.h"
 #include "scenekit/SceneKit.h"
+#include "state/GameCatalogue.h"
 #include "state/SlimeDataManager.h"
 
 using namespace SceneKit;
@@ -41,7 +42,10 @@ std::string Caption(const Card& card) {
 }
 
 void Front(Transform* face, const Card& card) {
-    TexturePicture(face, "Slime", Resources::LoadTexture(card.texture), {0, 16}, {82, 82})->color = card.tint;
+    // A classic card shows its level's thumbnail: the full texture is a megabyte for 82 pixels.
+    const std::string picture =
+        card.kind == Kind::Classic ? GameCatalogue::ClassicThumb(card.number) : card.texture;
+    TexturePicture(face, "Slime", Resources::LoadTexture(picture), {0, 16}, {82, 82})->color = card.tint;
     Picture(face, "Frame", "SlimeFrame", {0, 16}, {92, 92});
     if (!card.decoration.empty()) Picture(face, "Decoration", card.decoration, {34, 44}, {40, 40});
     Label(face, "Caption", Caption(card), {0, -40}, {112, 30}, 20);
