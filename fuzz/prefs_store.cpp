@@ -33,7 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string store = input.ConsumeRandomLengthString();
     const std::string backup = input.ConsumeRemainingBytesAsString();
 
-    fs::remove_all(Folder());
     fs::create_directories(Folder());
     const fs::path file = Folder() / "prefs.json";
     Write(file, store);
@@ -48,5 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PlayerPrefs::Open(file);
     FuzzSupport::Expect(PlayerPrefs::GetInt("FuzzMark") == 7, "a value set after opening is kept");
     PlayerPrefs::Close();
+    // Gone after each input, so the next starts from an empty folder and none is left behind.
+    fs::remove_all(Folder());
     return 0;
 }
