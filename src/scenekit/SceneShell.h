@@ -13,10 +13,10 @@
 //         SceneShell& shell = SceneShell::Create({.backdrop = "BgMenu"});
 //         shell.HomeButton(GoHome);  // top-left, and the scene's back action
 //         Transform* card = RibbonPanel(shell.canvas(), "ComingSoonCard", modeName, {0, -20}, {640, 820});
-//         Picture(card, "ModePicture", picture, {0, 150}, {300,
-//         300})->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.7f); Paragraph(card, "ComingSoonText",
-//         "Check back soon!", {0, -180}, {520, 120}); LabelButton(card, "BackButton", "Back", {50, -282},
-//         {380, 112}, "PillLavender", GoHome);
+//         Image* art = Picture(card, "ModePicture", picture, {0, 150}, {300, 300});
+//         art->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.7f);  // see effects/
+//         Paragraph(card, "ComingSoonText", "Check back soon!", {0, -180}, {520, 120});
+//         LabelButton(card, "BackButton", "Back", {50, -282}, {380, 112}, "PillLavender", GoHome);
 //     }
 //
 // and a scene with a controller hands it what the shell built:

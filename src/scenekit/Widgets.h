@@ -35,7 +35,7 @@ Text* Paragraph(Transform* parent, const std::string& name, const std::string& t
 // The font size up to `fontSize` at which `text` fits on one line `width` wide: a heading that
 // would run past its ribbon is set smaller instead.
 float FittingFontSize(const std::string& text, float fontSize, float width);
-// A big title with a soft wobble.
+// A big title that breathes softly.
 Text* Title(Transform* parent, const std::string& text, Vector2 position, float fontSize = 72.f);
 
 // A picture from Sprites/ that keeps its proportions inside `size`.
