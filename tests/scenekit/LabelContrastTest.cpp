@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 // A ribbon's heading is set smaller rather than run past the ribbon.
-TEST(RibbonHeadingTest, ALongHeadingIsSetSmallerToFitItsRibbon) {
+class RibbonHeadingTest : public EngineFixture {};
+
+TEST_F(RibbonHeadingTest, ALongHeadingIsSetSmallerToFitItsRibbon) {
     Transform* canvas = UIFactory::CreateCanvas("Canvas")->transform;
     for (const char* heading : {"Shop", "Slime from a photo", "Guess the colour of the slime"}) {
         SCOPED_TRACE(heading);
