@@ -5,6 +5,7 @@
 #include "platform/core/CoroutineScheduler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -142,6 +143,7 @@ void Engine::Frame() {
     Time::timeAsDouble = static_cast<double>(Time::frameCount) / Time::kFramesPerSecond;
     Time::time = static_cast<float>(Time::timeAsDouble);
     w.inFrame = true;
+    MainThreadQueue::RunPosted();
     RunHooks(FramePhase::Input);
     RunHooks(FramePhase::Events);
     StartPending();
@@ -205,6 +207,7 @@ void Engine::Shutdown() {
             if (!o->transform->parent()) Destroy(o.get());
     ProcessDestroys();
     CoroutineScheduler::Clear();
+    MainThreadQueue::Clear();
     w.active = std::make_unique<Scene>("", -1);
     w.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     w.components.clear();

@@ -1,11 +1,11 @@
 #pragma once
 // The frame loop and the object world.
 //
-// One frame, in order: begin (clock) -> Input hooks -> Events hooks (pointer callbacks) -> Start of
-// components created before this frame -> Update -> coroutines and Invokes due -> Tweens hooks ->
-// LateUpdate -> Draw hooks -> end-of-frame coroutines -> Present hooks -> deferred destroys -> store
-// flush -> clock moves to the next frame -> pending scene load. Subsystems outside the core (input, tweens,
-// drawing) plug in through hooks, so the core knows nothing about SDL.
+// One frame, in order: begin (clock) -> callbacks posted from other threads -> Input hooks -> Events hooks
+// (pointer callbacks) -> Start of components created before this frame -> Update -> coroutines and Invokes
+// due -> Tweens hooks -> LateUpdate -> Draw hooks -> end-of-frame coroutines -> Present hooks -> deferred
+// destroys -> store flush -> clock moves to the next frame -> pending scene load. Subsystems outside the core
+// (input, tweens, drawing) plug in through hooks, so the core knows nothing about SDL.
 //
 // Every callback into game code runs inside Guard: an exception (a dead Ref, a list read past its
 // end) aborts only that callback, is logged once per distinct fault, and the frame goes on.
