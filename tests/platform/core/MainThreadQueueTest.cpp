@@ -1,10 +1,9 @@
-#include "platform/core/MainThreadQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
 
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
@@ -22,7 +21,9 @@ TEST_F(MainThreadQueueTest, CallbacksPostedFromOtherThreadsRunOnTheMainThreadAtT
     std::thread worker([&] {
         EXPECT_FALSE(MainThreadQueue::OnMainThread());
         for (int i = 0; i < 5; ++i)
-            MainThreadQueue::Post([&, i] { ran.push_back({i, std::this_thread::get_id(), Time::frameCount}); });
+            MainThreadQueue::Post([&, i] {
+                ran.push_back({i, std::this_thread::get_id(), Time::frameCount});
+            });
     });
     worker.join();
     EXPECT_TRUE(ran.empty());  // nothing runs inside the posting thread or between frames
