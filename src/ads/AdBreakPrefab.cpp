@@ -1,6 +1,7 @@
 #include "ads/AdBreakPrefab.h"
 
 #include "ads/adsManager.h"
+#include "ads/callingAdsFun.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Resources.h"
 #include "platform/ui/Canvas.h"
@@ -71,5 +72,7 @@ GameObject* AdBreakPrefab(Transform* parent) {
     ads->adsObject = GameObject::Create("AdsObject", root->transform);
     ads->canvasObject->SetActive(false);
     ads->adsObject->SetActive(false);
+    // Added while switched off, so only a break's switching it on and off reaches the networks.
+    ads->adsObject->AddComponent<callingAdsFun>();
     return root;
 }

@@ -13,13 +13,13 @@ void AdmobBigBanner::RequestBanner() {
     AdBannerSize size = AdBannerSize::Standard320x50;
     if (SelectBannerType == BannerSize::SMART_BANNER_320X100) size = AdBannerSize::Smart;
     if (SelectBannerType == BannerSize::MEDIUM_RECTANGLE_300X250) size = AdBannerSize::MediumRectangle300x250;
-    AdNetworks::Outside().RequestBanner(adUnitId, size, BannerPosition);
+    AdNetworks::Outside().RequestBanner(adUnitId, size, BannerPosition, AdBannerSlot::Big);
 }
 
 void AdmobBigBanner::hideBigBanner() {
-    AdNetworks::Outside().HideBanner();
+    AdNetworks::Outside().HideBanner(AdBannerSlot::Big);
 }
 
 void AdmobBigBanner::destroyBigBanner() {
-    AdNetworks::Outside().DestroyBanner();
+    AdNetworks::Outside().DestroyBanner(AdBannerSlot::Big);
 }

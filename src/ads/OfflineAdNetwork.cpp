@@ -8,17 +8,23 @@ void OfflineAdNetwork::LoadInterstitial(const std::string& unitId) {
     Log::Debug("offline ads: interstitial requested for ", unitId, " (no fill)");
 }
 
-void OfflineAdNetwork::RequestBanner(const std::string& unitId, AdBannerSize size,
-                                     AdBannerPosition position) {
+void OfflineAdNetwork::LoadRewarded(const std::string& unitId) {
+    ++rewardedLoads;
+    lastUnitId = unitId;
+    Log::Debug("offline ads: rewarded video requested for ", unitId, " (no fill)");
+}
+
+void OfflineAdNetwork::RequestBanner(const std::string& unitId, AdBannerSize size, AdBannerPosition position,
+                                     AdBannerSlot slot) {
     ++bannerRequests;
-    hasBanner = true;
+    banners[static_cast<int>(slot)] = true;
     lastUnitId = unitId;
     lastBannerSize = size;
     lastBannerPosition = position;
     Log::Debug("offline ads: banner requested for ", unitId, " (no fill)");
 }
 
-void OfflineAdNetwork::DestroyBanner() {
+void OfflineAdNetwork::DestroyBanner(AdBannerSlot slot) {
     ++bannerDestroys;
-    hasBanner = false;
+    banners[static_cast<int>(slot)] = false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdBreakPrefab.h"
+#include "ads/AdServicesPrefab.h"
 #include "ads/AdmobBigBanner.h"
 #include "ads/BigBannerCalling.h"
 #include "menus/GameLinks.h"
@@ -156,6 +157,7 @@ void PersistentServices() {
     SoundControllerPrefab();
     AdBreakPrefab();
     GameObject::Create("AdmobBigBanner")->AddComponent<AdmobBigBanner>();
+    AdServicesPrefab();
 }
 
 Text* CoinCounter(Transform* parent) {

@@ -1,7 +1,10 @@
 #include "state/RunState.h"
 
+#include "ads/AdCalls.h"
 #include "ads/AdNetworks.h"
+#include "ads/AdmobAds.h"
 #include "ads/AdmobBigBanner.h"
+#include "ads/NebuAds.h"
 #include "ads/adsManager.h"
 #include "classic/CreatedSlimeClassicPlay.h"
 #include "classic/SlimeClassicGamePlay.h"
@@ -49,6 +52,8 @@ void ForgetInstances() {
     CoinAnim::Instance = nullptr;
     AdmobBigBanner::instance = nullptr;
     adsManager::instance = nullptr;
+    AdmobAds::instance = nullptr;
+    NebuAds::instance = nullptr;
     SlimePainter::instance = nullptr;
     GuessSlime::instance = nullptr;
     GuessSlimeDrag::instance = nullptr;
@@ -68,6 +73,7 @@ void ResetRunState() {
     SlimeController::m_fUpDelay = 0.f;
     Global::ResetStatics();
     SlimeModeRoutes::Get() = SlimeModeRoutes::Defaults();
+    AdCalls::ResetStatics();
     AdNetworks::SetOutside(nullptr);
     AdNetworks::SetSecond(nullptr);
     Autopilot::ResetStatics();
