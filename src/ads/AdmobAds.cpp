@@ -38,7 +38,11 @@ void AdmobAds::UseTestUnits() {
 
 void AdmobAds::ListenToNetwork() {
     AdEvents events;
-    events.rewardEarned = [] { OnMainThread([](AdmobAds&) { if (AdCalls::instance) AdCalls::instance->RewardUser(); }); };
+    events.rewardEarned = [] {
+        OnMainThread([](AdmobAds&) {
+            if (AdCalls::instance) AdCalls::instance->RewardUser();
+        });
+    };
     events.closed = [](AdFormat format, AdCompletion) {
         if (format == AdFormat::Interstitial)
             OnMainThread([](AdmobAds& ads) { ads.OnClosed(AdFormat::Interstitial); });
@@ -47,7 +51,8 @@ void AdmobAds::ListenToNetwork() {
     };
     events.showFailed = [](AdFormat format, const std::string& why) {
         Log::Warn("ads: the outside network could not show an ad: ", why);
-        if (format == AdFormat::Rewarded) OnMainThread([](AdmobAds& ads) { ads.OnClosed(AdFormat::Rewarded); });
+        if (format == AdFormat::Rewarded)
+            OnMainThread([](AdmobAds& ads) { ads.OnClosed(AdFormat::Rewarded); });
     };
     events.loadFailed = [](AdFormat, const std::string& why) {
         Log::Debug("ads: the outside network did not fill (", why, ")");
@@ -120,13 +125,15 @@ void AdmobAds::ShowRewarded() {
 }
 
 void AdmobAds::RequestBanner1() {
-    AdBannerSize size = _bannerType == AdSizes::SmartBanner ? AdBannerSize::Smart : AdBannerSize::Standard320x50;
+    AdBannerSize size =
+        _bannerType == AdSizes::SmartBanner ? AdBannerSize::Smart : AdBannerSize::Standard320x50;
     bannerView1 = Admob_Banner_Android1;
     AdNetworks::Outside().RequestBanner(bannerView1, size, _bannerPosition1, AdBannerSlot::First);
 }
 
 void AdmobAds::RequestBanner2() {
-    AdBannerSize size = _bannerType == AdSizes::SmartBanner ? AdBannerSize::Smart : AdBannerSize::Standard320x50;
+    AdBannerSize size =
+        _bannerType == AdSizes::SmartBanner ? AdBannerSize::Smart : AdBannerSize::Standard320x50;
     bannerView2 = Admob_Banner_Android2;
     AdNetworks::Outside().RequestBanner(bannerView2, size, _bannerPosition2, AdBannerSlot::Second);
 }

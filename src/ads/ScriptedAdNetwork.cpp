@@ -64,7 +64,11 @@ void ScriptedAdNetwork::Settle() {
 
 void ScriptedAdNetwork::Initialize(const std::string& gameId, bool testMode, std::function<void()> done) {
     Record("init " + gameId + (testMode ? " test" : ""));
-    Answer([done] { if (done) done(); }, script.answerSeconds);
+    Answer(
+        [done] {
+            if (done) done();
+        },
+        script.answerSeconds);
 }
 
 void ScriptedAdNetwork::Load(AdFormat format, const std::string& unitId) {

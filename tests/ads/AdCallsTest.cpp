@@ -44,7 +44,7 @@ TEST_F(AdsFixture, TheBreakReloadsTheOutsideInterstitialAndANewOneFollowsAClose)
     int loads = outside->CountAsked("load interstitial");
     PlayBreak();
     EXPECT_EQ(outside->CountAsked("load interstitial"), loads + 1);  // as the break started
-    EXPECT_TRUE(AdmobAds::instance->interstitial.empty());            // closed, so destroyed
+    EXPECT_TRUE(AdmobAds::instance->interstitial.empty());           // closed, so destroyed
     PlayBreak();
     EXPECT_EQ(outside->CountAsked("load interstitial"), loads + 2);
     EXPECT_EQ(outside->CountAsked("show interstitial"), 2);  // the new one filled and was shown
@@ -157,7 +157,8 @@ TEST_F(AdsFixture, AfterARewardedVideoBothNetworksLoadAgain) {
 TEST_F(AdsFixture, NetworkAnswersComeFromOtherThreadsAndRunOnTheMainThreadAtTheNextFrame) {
     StartAdsAndLoadEverything();
     std::vector<bool> onMainThread;
-    AdCalls::OnRewardCompleted.Add([&](const std::string&) { onMainThread.push_back(MainThreadQueue::OnMainThread()); });
+    AdCalls::OnRewardCompleted.Add(
+        [&](const std::string&) { onMainThread.push_back(MainThreadQueue::OnMainThread()); });
     AdCalls::instance->RewardVideo("x2");
     outside->Settle();
     EXPECT_TRUE(onMainThread.empty());  // sent, but waiting for the frame
