@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdSetup.h"
 #include "dev/Autopilot.h"
 #include "menus/GameScenes.h"
 #include "menus/SaveTroubleNotice.h"
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
     }
     if (!options.error.empty()) {
         std::fprintf(stderr, "gloop: %s\n%s", options.error.c_str(), CommandLine::Usage());
+        return 2;
+    }
+    std::string adsError;
+    if (!AdSetup::Configure(options.ads, adsError)) {
+        std::fprintf(stderr, "gloop: %s\n%s", adsError.c_str(), CommandLine::Usage());
         return 2;
     }
     // `--scene SlimeImageMode --photo FILE` shows that picture on the slime straight away.

@@ -10,6 +10,12 @@ std::unique_ptr<AdClient>& Slot(int which) {
     return slots[which];
 }
 
+// A client put in while the game runs hears back to the same services as the one it replaces.
+void Replace(int which, std::unique_ptr<AdClient> client) {
+    if (client && Slot(which)) client->SetEvents(Slot(which)->Events());
+    Slot(which) = std::move(client);
+}
+
 }  // namespace
 
 AdClient& AdNetworks::Outside() {
@@ -19,8 +25,8 @@ AdClient& AdNetworks::Second() {
     return *Slot(1);
 }
 void AdNetworks::SetOutside(std::unique_ptr<AdClient> client) {
-    Slot(0) = std::move(client);
+    Replace(0, std::move(client));
 }
 void AdNetworks::SetSecond(std::unique_ptr<AdClient> client) {
-    Slot(1) = std::move(client);
+    Replace(1, std::move(client));
 }

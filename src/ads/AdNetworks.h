@@ -11,7 +11,8 @@ class AdNetworks {
     // The outside network (tried first) and the engine maker's network (the fallback).
     static AdClient& Outside();
     static AdClient& Second();
-    // Replaces a client; nullptr puts a fresh offline test network back (tests start with that).
+    // Replaces a client, which keeps the listeners of the one before; nullptr puts a fresh offline
+    // network back with none (tests start with that).
     static void SetOutside(std::unique_ptr<AdClient> client);
     static void SetSecond(std::unique_ptr<AdClient> client);
 };

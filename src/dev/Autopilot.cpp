@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ads/HouseAdCard.h"
 #include "ads/adsManager.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/device/ImageWriter.h"
 #include "platform/device/ScreenCapture.h"
 #include "platform/input/InputSystem.h"
@@ -88,9 +90,32 @@ Coroutine Autopilot::WaitForObject(const std::string& name, float seconds) {
 
 // An ad break's overlay takes every tap while it shows; a player waits for it to go.
 Coroutine Autopilot::WaitForAdBreak() {
+    bool hadBreak = false;
     while (adsManager::instance && adsManager::instance->canvasObject &&
-           adsManager::instance->canvasObject->activeSelf())
+           adsManager::instance->canvasObject->activeSelf()) {
+        hadBreak = true;
         co_await NextFrame();
+    }
+    if (!hadBreak && !HouseAdCard::Open()) co_return;
+    for (int i = 0; i < 3; ++i) co_await NextFrame();  // the network's answer comes a frame later
+    co_await CloseHouseCard();
+}
+
+Coroutine Autopilot::CloseHouseCard() {
+    HouseAdCard* card = HouseAdCard::Open();
+    if (!card || card->format != AdFormat::Interstitial) co_return;
+    for (float waited = 0; !GameObject::Find("HouseAdClose") && waited < kStepSeconds;
+         waited += Time::deltaTime)
+        co_await NextFrame();
+    Vector2 at;
+    if (!TestDriver::ScreenPositionOf(GameObject::Find("HouseAdClose"), at)) {
+        Fail("the house card's close button never showed");
+        co_return;
+    }
+    InputScript& script = InputSystem::Script();
+    script.Press(0, at);
+    script.Release(0);
+    co_await WaitForSeconds(0.3f);
 }
 
 Coroutine Autopilot::Tap(const std::string& name) {

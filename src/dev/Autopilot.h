@@ -61,6 +61,8 @@ class Autopilot : public Component {
     Coroutine Squish(float seconds);
     Coroutine SwipeLeft();
     Coroutine WaitForAdBreak();
+    // Closes the house network's interstitial card as a player would, once its close button shows.
+    Coroutine CloseHouseCard();
     Coroutine BackToHub();
     // The common pairs of steps: tap a button and arrive in `scene`, settled for `settle` seconds;
     // wait out the ad break a scene opens with, then `settle` more; tap and photograph the result.

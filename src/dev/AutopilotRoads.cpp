@@ -11,6 +11,7 @@ Coroutine GuessRoad(Autopilot& pilot);
 Coroutine PhotoRoad(Autopilot& pilot);
 Coroutine AlbumRoad(Autopilot& pilot);
 Coroutine ShopRoad(Autopilot& pilot);
+Coroutine AdsRoad(Autopilot& pilot);
 Coroutine LabRoad(Autopilot& pilot);
 
 const std::vector<AutopilotRoad>& AutopilotRoads() {
@@ -18,7 +19,7 @@ const std::vector<AutopilotRoad>& AutopilotRoads() {
     static const std::vector<AutopilotRoad> roads = {
         {"startup", StartUpRoad}, {"classic", ClassicRoad}, {"quest", QuestRoad}, {"quest", QuestReplayRoad},
         {"making", MakingRoad},   {"painter", PainterRoad}, {"guess", GuessRoad}, {"photo", PhotoRoad},
-        {"album", AlbumRoad},     {"shop", ShopRoad},       {"lab", LabRoad},
+        {"album", AlbumRoad},     {"shop", ShopRoad},       {"ads", AdsRoad},     {"lab", LabRoad},
     };
     return roads;
 }

@@ -1,5 +1,6 @@
 #include "dev/DevScenes.h"
 
+#include "dev/AdsLabScene.h"
 #include "dev/RenderDemoScene.h"
 #include "dev/SlimeLabScene.h"
 #include "dev/StateLabScene.h"
@@ -9,4 +10,5 @@ void RegisterDevScenes() {
     SceneManager::Register("Demo", [] { BuildRenderDemoScene(); });
     SceneManager::Register("StateLab", BuildStateLabScene);
     SceneManager::Register("SlimeLab", BuildSlimeLabScene);
+    SceneManager::Register("AdsLab", BuildAdsLabScene);
 }

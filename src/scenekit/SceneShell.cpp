@@ -6,6 +6,7 @@
 #include "ads/AdServicesPrefab.h"
 #include "ads/AdmobBigBanner.h"
 #include "ads/BigBannerCalling.h"
+#include "ads/cpManager.h"
 #include "menus/GameLinks.h"
 #include "menus/PrivacyPanel.h"
 #include "menus/SoundControllerPrefab.h"
@@ -158,6 +159,7 @@ void PersistentServices() {
     AdBreakPrefab();
     GameObject::Create("AdmobBigBanner")->AddComponent<AdmobBigBanner>();
     AdServicesPrefab();
+    CrossPromotionPrefab();
 }
 
 Text* CoinCounter(Transform* parent) {

@@ -6,6 +6,7 @@
 #include "ads/AdmobBigBanner.h"
 #include "ads/NebuAds.h"
 #include "ads/adsManager.h"
+#include "ads/cpManager.h"
 #include "classic/CreatedSlimeClassicPlay.h"
 #include "classic/SlimeClassicGamePlay.h"
 #include "dev/Autopilot.h"
@@ -54,6 +55,7 @@ void ForgetInstances() {
     adsManager::instance = nullptr;
     AdmobAds::instance = nullptr;
     NebuAds::instance = nullptr;
+    cpManager::instance = nullptr;
     SlimePainter::instance = nullptr;
     GuessSlime::instance = nullptr;
     GuessSlimeDrag::instance = nullptr;

@@ -201,8 +201,8 @@ TEST_F(SlimeImageModeTest, StartingInTheSceneWithAPhotoShowsItOnTheSlime) {
     std::string env = "HOME='" + dir.string() + "' XDG_DATA_HOME='" + dir.string() +
                       "/data' XDG_CONFIG_HOME='" + dir.string() + "/config' SDL_AUDIODRIVER=dummy";
     std::string cmd = "env " + env + " '" + std::string(GLOOP_BINARY) + "' --headless --prefs '" +
-                      (dir / "run.json").string() + "' --scene SlimeImageMode --photo '" + photo.string() +
-                      "' --frames 300 --screenshot '" + shot.string() + "' > /dev/null 2>&1";
+                      (dir / "run.json").string() + "' --ads offline --scene SlimeImageMode --photo '" +
+                      photo.string() + "' --frames 300 --screenshot '" + shot.string() + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     auto frame = Texture::Load(shot);
     ASSERT_NE(frame, nullptr);

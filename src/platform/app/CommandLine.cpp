@@ -5,7 +5,7 @@
 const char* CommandLine::Usage() {
     return "usage: gloop [--headless [--size WxH]] [--scene NAME] [--frames N] [--screenshot FILE]\n"
            "             [--record FILE | --replay FILE] [--autopilot DIR] [--prefs FILE] [--photo FILE]\n"
-           "             [--verbose]\n";
+           "             [--ads offline|house|test|outside=NAME,second=NAME] [--verbose]\n";
 }
 
 namespace {
@@ -57,6 +57,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             value(i, c.prefs);
         else if (a == "--photo")
             value(i, c.photo);
+        else if (a == "--ads")
+            value(i, c.ads);
         else if (a == "--size") {
             std::string v;
             value(i, v);

@@ -1,0 +1,209 @@
+#include "ads/cpManager.h"
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/Assets.h"
+#include "platform/core/FirstOneWins.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/device/Browser.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/OutsideImage.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Texture.h"
+
+namespace fs = std::filesystem;
+
+// What the worker needs, copied when it starts: it never reads the component.
+struct cpManager::Job {
+    struct Link {
+        std::string textUrl, imageUrl;
+    };
+    std::vector<Link> links;
+    std::string adsStatusUrl, bannerStatusUrl;
+    fs::path cache;
+    HttpLimits limits;
+    std::shared_ptr<std::atomic<bool>> cancel;
+};
+
+namespace {
+
+constexpr std::size_t kMaxCachedTextBytes = 64u << 10;
+
+fs::path CacheFile(const fs::path& folder, const char* kind, const std::string& url) {
+    std::ostringstream name;
+    name << kind << '-' << std::hex << std::hash<std::string>{}(url) << ".cache";
+    return folder / name.str();
+}
+
+bool WriteWhole(const fs::path& file, const std::string& bytes) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    fs::path temp = file;
+    temp += ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
+    }
+    fs::rename(temp, file, ec);  // a reader never sees half a file
+    return !ec;
+}
+
+// The address fetched into the cache; on a failed fetch the last good copy, if any. Empty with
+// `error` set when there is neither. Runs on the worker.
+fs::path Fetch(const std::string& url, const fs::path& file, const HttpLimits& limits, std::string& error) {
+    if (!Browser::IsSafeUrl(url)) {
+        error = "not a plain https address";
+        return {};
+    }
+    HttpResponse r = HttpClient::Default().Get(url, limits);
+    if (r.ok && WriteWhole(file, r.body)) return file;
+    std::error_code ec;
+    if (fs::is_regular_file(file, ec)) return file;  // offline: the copy from a good fetch
+    error = r.ok ? "could not be cached" : r.error;
+    return {};
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text(kMaxCachedTextBytes, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+float ParseFloat(const std::string& text) {
+    try {
+        return std::stof(text);
+    } catch (...) {
+        return 0.f;
+    }
+}
+
+}  // namespace
+
+fs::path cpManager::LinkListFile() {
+    return Assets::Root() / "config" / "CrossPromotion.json";
+}
+
+std::vector<cpManager::Links> cpManager::ReadLinkList(const fs::path& file) {
+    std::vector<Links> links;
+    std::ifstream in(file);
+    if (!in) return links;
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object() || !doc.contains("links") || !doc["links"].is_array()) {
+        Log::Warn("cross-promotion: ", file.string(), " has no list of links; no tiles");
+        return links;
+    }
+    for (const auto& entry : doc["links"]) {
+        if (!entry.is_object()) continue;
+        Links l;
+        l.name = entry.value("name", "");
+        l.TextUrl = entry.value("TextUrl", "");
+        l.ImageUrl = entry.value("ImageUrl", "");
+        l.Link = entry.value("Link", "");
+        links.push_back(std::move(l));
+    }
+    return links;
+}
+
+void cpManager::Awake() {
+    KeepFirstInstance(instance, this);
+}
+
+void cpManager::Start() {
+    if (instance.get() == this) StartFetching();
+}
+
+fs::path cpManager::CacheFolder() const {
+    if (!cacheFolder.empty()) return cacheFolder;
+    if (!defaultCacheFolder.empty()) return defaultCacheFolder;
+    fs::path prefs = PlayerPrefs::DefaultPath();
+    return prefs.empty() ? fs::path() : prefs.parent_path() / "CrossPromotion";
+}
+
+void cpManager::StartFetching() {
+    versionID = ParseFloat(DeviceInfo::Version());
+    if (fetching_ || (_links.empty() && !isAdBackendCall)) return;
+    auto job = std::make_shared<Job>();
+    for (const auto& l : _links) job->links.push_back({l.TextUrl, l.ImageUrl});
+    if (isAdBackendCall) job->adsStatusUrl = AdsStatusLink, job->bannerStatusUrl = bannerAdLink;
+    job->cache = CacheFolder();
+    job->limits = limits;
+    job->cancel = cancel_;
+    job->limits.cancel = cancel_.get();
+    fetching_ = true;
+    worker_ = std::thread([job] {
+        auto post = [](std::function<void(cpManager&)> step) {
+            MainThreadQueue::Post([step] {
+                if (cpManager::instance) step(*cpManager::instance);
+            });
+        };
+        for (int id = 0; id < static_cast<int>(job->links.size()) && !*job->cancel; ++id) {
+            for (bool image : {false, true}) {
+                const std::string& url = image ? job->links[id].imageUrl : job->links[id].textUrl;
+                std::string error;
+                fs::path file =
+                    Fetch(url, CacheFile(job->cache, image ? "image" : "text", url), job->limits, error);
+                post([id, image, file, error](cpManager& m) { m.Received(id, image, file, error); });
+            }
+        }
+        for (bool ads : {true, false}) {
+            const std::string& url = ads ? job->adsStatusUrl : job->bannerStatusUrl;
+            if (url.empty() || *job->cancel) continue;
+            std::string error;
+            fs::path file = Fetch(url, CacheFile(job->cache, "status", url), job->limits, error);
+            std::string text = file.empty() ? std::string() : ReadText(file);
+            post([ads, text](cpManager& m) { m.ReceivedStatus(ads, text); });
+        }
+        post([](cpManager& m) { m.fetching_ = false; });
+    });
+}
+
+void cpManager::Received(int id, bool isImage, const fs::path& file, const std::string& error) {
+    if (!Has(id)) return;
+    Links& link = _links[id];
+    const std::string& url = isImage ? link.ImageUrl : link.TextUrl;
+    if (file.empty()) {
+        link.failed = true;
+        Log::WarnOnce("cross-promotion " + url,
+                      "cross-promotion: " + url + " could not be fetched (" + error + ")");
+        return;
+    }
+    if (!isImage) {
+        link.text = ReadText(file);
+        return;
+    }
+    link.CpTexture = OutsideImage::Load(file, kMaxImageSide);
+    if (link.CpTexture) return;
+    link.failed = true;  // the loader has logged why
+    std::error_code ec;
+    fs::remove(file, ec);  // a broken copy never stands in for a later good one
+}
+
+void cpManager::ReceivedStatus(bool ads, const std::string& text) {
+    if (ads) {
+        getAdsStatus = text;
+        AdsVersionID = ParseFloat(text);
+    } else {
+        getBannerStatus = text;
+    }
+}
+
+bool cpManager::Ready(int id) const {
+    return Has(id) && !_links[id].failed && _links[id].CpTexture != nullptr;
+}
+
+void cpManager::OnDestroy() {
+    *cancel_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void CrossPromotionPrefab(Transform* parent) {
+    auto* manager = GameObject::Create("cpManager", parent)->AddComponent<cpManager>();
+    manager->_links = cpManager::ReadLinkList(cpManager::LinkListFile());
+}
