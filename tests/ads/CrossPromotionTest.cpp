@@ -37,6 +37,9 @@ class CrossPromotionTest : public InputFixture {
   public:
     void SetUp() override {
         InputFixture::SetUp();
+#ifdef __EMSCRIPTEN__
+        GTEST_SKIP() << "the local server is a child process, and node runs none";
+#endif
         dir = fs::temp_directory_path() / ("gloop-cp-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
@@ -88,7 +91,9 @@ class CrossPromotionTest : public InputFixture {
         Engine::RunFrames(2);
         return frames;
     }
-    bool TileShown() const { return tile->tile->activeSelf(); }
+    bool TileShown() const {
+        return tile->tile->activeSelf();
+    }
 
     fs::path dir;
     std::unique_ptr<LocalPromoServer> server;
