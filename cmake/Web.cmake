@@ -54,10 +54,17 @@ add_link_options(-sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sTOTAL_STACK
 # The game for the page, staged with the page, its data packages and the offline files in
 # build-web/site, which is what gets served.
 set(GLOOP_WEB_SITE ${CMAKE_BINARY_DIR}/site)
-set(GLOOP_FILE_PACKAGER ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
-if(NOT EXISTS ${GLOOP_FILE_PACKAGER})
-  set(GLOOP_FILE_PACKAGER /usr/share/emscripten/tools/file_packager.py)
-endif()
+
+# The data packer runs on this machine: it is built for the host like the asset generators.
+include(ExternalProject)
+ExternalProject_Add(gloop_webdata_tool
+  SOURCE_DIR ${GLOOP_WEB_DIR}/tools/webdata
+  BINARY_DIR ${CMAKE_BINARY_DIR}/webdata-tool
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON)
+set(GLOOP_WEBDATA ${CMAKE_BINARY_DIR}/webdata-tool/webdata)
+file(GLOB GLOOP_WEBDATA_SOURCES CONFIGURE_DEPENDS ${GLOOP_WEB_DIR}/tools/webdata/*)
 
 function(gloop_web_game target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${GLOOP_WEB_SITE})
@@ -68,14 +75,17 @@ function(gloop_web_game target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     ${GLOOP_WEB_DIR}/lib/gloop_web.js ${GLOOP_WEB_DIR}/lib/sdl_support.js)
 
-  # The data: every built asset in one package the page downloads before the game starts.
-  set(data ${GLOOP_WEB_SITE}/gloop.data)
-  add_custom_command(OUTPUT ${data} ${GLOOP_WEB_SITE}/gloop.data.js
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${GLOOP_WEB_SITE}
-    COMMAND python3 ${GLOOP_FILE_PACKAGER} ${data} --preload ${GLOOP_ASSET_DIR}@/assets
-            --js-output=${GLOOP_WEB_SITE}/gloop.data.js
-    DEPENDS gloop_assets ${GLOOP_ASSET_OUTPUTS}
-    COMMENT "Web data package" VERBATIM)
+  # The data: the built assets in their browser forms (opaque pictures as JPEG, sounds as Ogg
+  # Vorbis, twins stored once) in two packages: what web/first-data.txt lists, which the page
+  # downloads before the game starts, and the rest, which comes while the first scene plays.
+  set(data ${GLOOP_WEB_SITE}/gloop-first.data ${GLOOP_WEB_SITE}/gloop-more.data
+      ${GLOOP_WEB_SITE}/gloop-data.json)
+  add_custom_command(OUTPUT ${data}
+    COMMAND ${GLOOP_WEBDATA} ${GLOOP_ASSET_DIR} ${CMAKE_BINARY_DIR}/web-assets ${GLOOP_WEB_SITE}
+            ${GLOOP_WEB_DIR}/first-data.txt --jobs 4
+    DEPENDS gloop_assets gloop_webdata_tool ${GLOOP_ASSET_OUTPUTS} ${GLOOP_WEB_DIR}/first-data.txt
+            ${GLOOP_WEBDATA_SOURCES}
+    COMMENT "Web data packages" VERBATIM)
 
   # The page and its offline files, copied as they are.
   file(GLOB page_files CONFIGURE_DEPENDS ${GLOOP_WEB_DIR}/page/*)

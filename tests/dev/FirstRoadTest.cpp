@@ -19,6 +19,7 @@
 #include "slime/VectorGrid.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
+#include "support/WasmSkip.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ class FirstRoadTest : public GameFixture {
 };
 
 TEST_F(FirstRoadTest, StartUpMenuHubClassicHomeAndAQuestReplay) {
+    SKIP_IN_WASM("it plays the road in the game program, a child process; wasm has no processes");
     PlayerPrefs::SetInt(PrefKeys::SaveLevel, 3);  // two quest levels already played
     PlayerPrefs::SetInt(PrefKeys::Launched, 1);
     Enter("Splash");

@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "state/PrefKeys.h"
 #include "support/MakingFixture.h"
+#include "support/WasmSkip.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ void ExpectWholeRecords(const std::filesystem::path& file, int& newest) {
 // decoration's last rubs, one round for each frame around the completion and the end panel's
 // start; the store never holds half a record or a number past the last whole one.
 TEST_F(SlimeRecordsTest, AKilledGameLeavesWholeRecordsOnly) {
+    SKIP_IN_WASM("it kills a forked copy of the game; wasm has no processes");
     const std::filesystem::path file = dir / "killed.json";
     int newest = -1;
     for (int killAt = 0; killAt < 8; ++killAt) {

@@ -19,6 +19,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "quest/QuestChallengesData.h"
 #include "support/EngineFixture.h"
+#include "support/WasmSkip.h"
 
 namespace fs = std::filesystem;
 
@@ -111,6 +112,7 @@ TEST_F(SoundSettingsTest, MusicButtonsWriteTheStoreAndMuteOnlyTheMusic) {
 }
 
 TEST_F(SoundSettingsTest, MusicOffSurvivesARestartAndMutesTheMusicAtTheNextSceneStart) {
+    SKIP_IN_WASM("it restarts the game in a child process; wasm has no processes");
     // The first run: the player turns the music off, and the game is killed a frame later.
     const pid_t pid = ::fork();
     if (pid == 0) {

@@ -7,6 +7,7 @@
 #include "modes/PhotoModeFixture.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "support/WasmSkip.h"
 
 namespace fs = std::filesystem;
 
@@ -196,6 +197,7 @@ TEST_F(SlimeImageModeTest, HomeAndTheCrossLeaveForTheHub) {
 // `gloop --headless --scene SlimeImageMode --photo FILE`: the picture is on the slime in the last
 // frame, with the player's folders pointed into the test's own.
 TEST_F(SlimeImageModeTest, StartingInTheSceneWithAPhotoShowsItOnTheSlime) {
+    SKIP_IN_WASM("it runs the game program with a photo; wasm has no processes");
     fs::path photo = Picture("start.png", {0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.2f, 0.9f, 1});
     fs::path shot = dir / "shot.png";
     std::string env = "HOME='" + dir.string() + "' XDG_DATA_HOME='" + dir.string() +

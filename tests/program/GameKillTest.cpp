@@ -23,6 +23,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsFormat.h"
 #include "platform/prefs/PrefsTestFolder.h"
+#include "support/WasmSkip.h"
 
 namespace fs = std::filesystem;
 
@@ -77,6 +78,7 @@ int StoredCoins(const fs::path& store, std::string& error) {
 }  // namespace
 
 TEST(GameKillTest, KilledAtAnyMomentTheStoreLoadsAndKeepsEveryLandedCoin) {
+    SKIP_IN_WASM("it kills the game program again and again; wasm has no processes");
     PrefsTestFolder folder;
     const fs::path store = folder.path() / "prefs.json", taps = folder.path() / "taps.touches";
     WriteTaps(taps, 6000, 6);

@@ -17,6 +17,7 @@
 #include "slime/VectorGrid.h"
 #include "state/CoinAnim.h"
 #include "support/QuestFixture.h"
+#include "support/WasmSkip.h"
 
 namespace {
 
@@ -210,6 +211,7 @@ TEST_F(LevelEndPanelTest, ContinueJustAfterTheRewardStartsStillKeepsTheHundred) 
 
 // The game is killed right after the frame in which the reward was paid, every coin still to land.
 TEST_F(LevelEndPanelTest, AGameKilledRightAfterThePaymentStartsKeepsTheHundred) {
+    SKIP_IN_WASM("it kills a forked copy of the game; wasm has no processes");
     PlayerPrefs::SetInt(PrefKeys::Coins, 15);
     PlayerPrefs::Save();  // on disk before the fork, so this process has nothing of its own to write
     int fds[2];

@@ -15,6 +15,7 @@
 #include "quest/QuestLevelCatalogue.h"
 #include "state/GameManager.h"
 #include "support/EngineFixture.h"
+#include "support/WasmSkip.h"
 
 namespace fs = std::filesystem;
 
@@ -90,6 +91,7 @@ class QuestChallengesDataTest : public EngineFixture {
 };
 
 TEST_F(QuestChallengesDataTest, FirstLaunchWritesAndSavesTheDefaultsTogether) {
+    SKIP_IN_WASM("it launches the game in a child process; wasm has no processes");
     const LaunchResult r = LaunchInNewProcess();
     EXPECT_EQ(r.currentLevel, 1);
     EXPECT_FALSE(r.slimeVibration);  // stays off although "Vibration" now reads "VibrationOn"
@@ -101,6 +103,7 @@ TEST_F(QuestChallengesDataTest, FirstLaunchWritesAndSavesTheDefaultsTogether) {
 }
 
 TEST_F(QuestChallengesDataTest, ASecondLaunchRewritesNoneOfTheDefaults) {
+    SKIP_IN_WASM("it launches the game in a child process; wasm has no processes");
     LaunchInNewProcess();
     Reopen();
     // The player's own changes since the first launch.
@@ -120,6 +123,7 @@ TEST_F(QuestChallengesDataTest, ASecondLaunchRewritesNoneOfTheDefaults) {
 }
 
 TEST_F(QuestChallengesDataTest, GameManagerSeesTheFirstLaunchOnlyWhenCreatedBeforeTheQuestData) {
+    SKIP_IN_WASM("it launches the game in a child process; wasm has no processes");
     EXPECT_TRUE(LaunchInNewProcess(/*withGameManagerFirst=*/true).scrollOnce);
     EXPECT_FALSE(LaunchInNewProcess(/*withGameManagerFirst=*/true).scrollOnce);
 

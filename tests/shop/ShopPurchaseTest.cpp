@@ -15,6 +15,7 @@
 #include "shop/ShopCatalogue.h"
 #include "shop/ShopPurchase.h"
 #include "state/PrefKeys.h"
+#include "support/WasmSkip.h"
 
 namespace fs = std::filesystem;
 using ShopPurchase::Outcome;
@@ -172,6 +173,7 @@ int CoinsAccountedFor(int& owned) {
 }  // namespace
 
 TEST_F(ShopPurchaseTest, KilledDuringPurchasesEveryStoredStateHasPaymentAndItemTogether) {
+    SKIP_IN_WASM("it kills a forked copy of the game; wasm has no processes");
     PlayerPrefs::Close();
     std::mt19937 rng(1224);
     std::uniform_int_distribution<int> sleepMicros(0, 4000);

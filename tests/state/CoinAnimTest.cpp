@@ -22,6 +22,7 @@
 #include "state/CoinWalletPrefab.h"
 #include "state/ProgressBar.h"
 #include "support/EngineFixture.h"
+#include "support/WasmSkip.h"
 
 namespace fs = std::filesystem;
 
@@ -200,6 +201,7 @@ TEST_P(CoinPaymentCutTest, LeavingTheSceneKeepsTheWholePayment) {
 }
 
 TEST_P(CoinPaymentCutTest, AKilledGameKeepsTheWholePaymentOnDisk) {
+    SKIP_IN_WASM("it kills a forked copy of the game; wasm has no processes");
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t pid = ::fork();

@@ -57,6 +57,11 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // The page sets dataComplete once the second data package is in the file system.
+  gloop_web_data_complete: function () {
+    return Module['dataComplete'] ? 1 : 0;
+  },
+
   gloop_page_frame_shown: function () {
     if (Module['onFrame']) Module['onFrame']();
   },

@@ -1,5 +1,5 @@
-// Starts the game on this page: picks the build this browser can run, shows a loading bar while the
-// data downloads, mounts the save folder from IndexedDB before the game's main runs, keeps the
+// Starts the game on this page: picks the build this browser can run, downloads the data (a loading bar
+// shows the first package), mounts the save folder from IndexedDB before the game's main runs, keeps the
 // sound going after the first touch, and registers the service worker that lets it start offline.
 'use strict';
 
@@ -45,10 +45,79 @@
     });
   }
 
-  function setProgress(text) {
-    // The data loader reports "Downloading data... (done/total)".
-    const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
-    if (m && +m[2] > 0) bar.style.width = Math.min(100, (100 * m[1]) / m[2]) + '%';
+  // The data comes in two packages (gloop-data.json says which file lies where in each): the first
+  // holds what the first scene needs and is in before the game starts; the rest arrives while it
+  // plays, and the game holds any other scene on its loading screen until it is in.
+  function setProgress(fraction) {
+    bar.style.width = Math.min(100, 100 * fraction) + '%';
+  }
+
+  async function download(url, bytes, onProgress) {
+    const response = await fetch(url);
+    if (!response.ok || !response.body) throw new Error('cannot load ' + url);
+    const data = new Uint8Array(bytes);
+    const reader = response.body.getReader();
+    for (let at = 0; ;) {
+      const { done, value } = await reader.read();
+      if (done) {
+        if (at !== bytes) throw new Error(url + ' is incomplete');
+        return data;
+      }
+      if (at + value.length > bytes) throw new Error(url + ' is larger than its index says');
+      data.set(value, at);
+      at += value.length;
+      onProgress(at / bytes);
+    }
+  }
+
+  // Each file is a view into the package, which the file system keeps (no copy); a file's twin
+  // is the same view under another name.
+  function unpack(pack, data) {
+    const views = new Map();
+    const add = (path, view) => {
+      const slash = path.lastIndexOf('/');
+      FS.mkdirTree(path.slice(0, slash));
+      FS.createDataFile(path.slice(0, slash), path.slice(slash + 1), view, true, false, true);
+    };
+    for (const f of pack.files) {
+      const view = data.subarray(f.start, f.end);
+      views.set(f.path, view);
+      add(f.path, view);
+    }
+    for (const l of pack.links) add(l.path, views.get(l.target));
+  }
+
+  const dataIndex = fetch('gloop-data.json').then((r) => {
+    if (!r.ok) throw new Error('cannot load gloop-data.json');
+    return r.json();
+  });
+  const firstData = dataIndex.then((index) => {
+    const pack = index.packages[0];
+    return download(pack.file, pack.bytes, setProgress).then((data) => ({ pack, data }));
+  });
+
+  function loadFirstData() {
+    Module.addRunDependency('first-data');
+    firstData.then(function ({ pack, data }) {
+      unpack(pack, data);
+      Module.removeRunDependency('first-data');
+    }, fail);
+  }
+
+  // Started once the first scene is built, so the two downloads do not share the line.
+  function loadMoreData() {
+    dataIndex.then(function (index) {
+      const pack = index.packages[1];
+      return download(pack.file, pack.bytes, setProgress).then(function (data) {
+        unpack(pack, data);
+        Module.dataComplete = true;
+      });
+    }).catch(fail);
+  }
+
+  function fail(e) {
+    console.error('gloop:', e.message);
+    document.getElementById('failed').style.display = 'block';
   }
 
   const args = [];
@@ -59,11 +128,11 @@
   window.Module = {
     canvas: canvas,
     arguments: args,
-    preRun: [mountSaves],
+    preRun: [mountSaves, loadFirstData],
+    postRun: [loadMoreData],
     print: (text) => console.log(text),
     // The game logs its warnings on stderr; they are not page errors.
     printErr: (text) => console.warn(text),
-    setStatus: setProgress,
     // Counts drawn frames (tests and measurements read window.gloopFrames); the first one
     // replaces the loading bar.
     onFrame: function () {
@@ -110,10 +179,5 @@
       document.body.appendChild(s);
     });
   }
-  load('gloop.data.js')
-    .then(() => load(simd ? 'gloop.js' : 'scalar/gloop.js'))
-    .catch(function (e) {
-      console.error('gloop:', e.message);
-      document.getElementById('failed').style.display = 'block';
-    });
+  load(simd ? 'gloop.js' : 'scalar/gloop.js').catch(fail);
 })();

@@ -2,7 +2,7 @@
 # it keeps, so a new build replaces the old cache and an unchanged one keeps it.
 #   cmake -DSITE=<site dir> -DTEMPLATE=<sw.js.in> -P stamp.cmake
 set(names index.html shell.js manifest.webmanifest icon-192.png icon-512.png gloop.js gloop.wasm
-    gloop.data.js gloop.data)
+    gloop-data.json gloop-first.data gloop-more.data)
 if(EXISTS ${SITE}/scalar/gloop.js)
   list(APPEND names scalar/gloop.js scalar/gloop.wasm)
 endif()

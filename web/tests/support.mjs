@@ -42,11 +42,16 @@ export async function serve() {
   return { server, url: `http://127.0.0.1:${port}/`, stop };
 }
 
-// A page that records every console error and uncaught exception.
+// The game's warnings about its own data: an asset the data packages lack or that does not load.
+const assetTrouble = /missing asset|not a readable|does not decode|cannot read|no resource/;
+
+// A page that records every console error, uncaught exception and asset the game could not use.
 export async function openPage(context) {
   const page = await context.newPage();
   page.errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error' || (m.type() === 'warning' && assetTrouble.test(m.text()))) page.errors.push(m.text());
+  });
   page.on('pageerror', (e) => page.errors.push(e.message));
   return page;
 }

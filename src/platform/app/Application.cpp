@@ -25,6 +25,7 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/web/FrameClock.h"
+#include "platform/web/WebData.h"
 #include "platform/web/WebLoop.h"
 
 namespace {
@@ -185,6 +186,7 @@ bool Application::QuitRequested() {
 
 int Application::Run(const CommandLine& options, const GameDescriptor& game) {
 #ifdef __EMSCRIPTEN__
+    WebData::HoldScenesUntilComplete();        // most of the data is still downloading
     if (Start(options, game)) WebLoop::Run();  // the browser runs the frames from here on
     return Finish();
 #else

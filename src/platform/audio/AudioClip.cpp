@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/OggLength.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlMixer.h"
 
@@ -34,9 +35,11 @@ AudioClip::~AudioClip() {
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<uint8_t> bytes, const std::string& name) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     std::string error;
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(kMaxClipBytes) ||
-        !SdlMixer::DecodeWav(bytes, clip->samples_, clip->length_, error)) {
-        Log::WarnOnce("clip:" + name, "sound '" + name + "' is not a readable WAV");
+    const bool fits = !bytes.empty() && bytes.size() <= static_cast<size_t>(kMaxClipBytes);
+    if (fits && OggLength::Measure(bytes, clip->length_)) {
+        clip->ogg_ = std::move(bytes);  // the mixer decodes it when it first plays
+    } else if (!fits || !SdlMixer::DecodeWav(bytes, clip->samples_, clip->length_, error)) {
+        Log::WarnOnce("clip:" + name, "sound '" + name + "' is not a readable WAV or Ogg Vorbis");
         return nullptr;
     }
     clip->name = name;
@@ -60,9 +63,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
 }
 
 void* AudioClip::Chunk() {
-    if (chunk_ || chunkFailed_ || samples_.empty() || !AudioDevice::OpenOnFirstUse()) return chunk_;
+    if (chunk_ || chunkFailed_ || (samples_.empty() && ogg_.empty()) || !AudioDevice::OpenOnFirstUse())
+        return chunk_;
     std::string error;
-    chunk_ = SdlMixer::ChunkOver(samples_, error);
+    chunk_ = ogg_.empty() ? SdlMixer::ChunkOver(samples_, error) : SdlMixer::DecodeChunk(ogg_, error);
     if (!chunk_) {
         chunkFailed_ = true;
         Log::WarnOnce("clip:" + name, "sound '" + name + "' cannot be played: " + error);

@@ -17,7 +17,7 @@ class AudioClip {
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // A WAV file; nullptr (logged once) when missing or broken.
+    // A WAV or Ogg Vorbis file; nullptr (logged once) when missing or broken.
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
     // A WAV held in memory (generated sounds, tests).
     static std::shared_ptr<AudioClip> FromWav(std::vector<uint8_t> bytes, const std::string& name);
@@ -31,11 +31,12 @@ class AudioClip {
     // made from the samples.
     void* Chunk();
     // Bytes of samples held.
-    size_t bytes() const { return samples_.size(); }
+    size_t bytes() const { return samples_.size() + ogg_.size(); }
 
   private:
     AudioClip() = default;
     std::vector<uint8_t> samples_;
+    std::vector<uint8_t> ogg_;  // an Ogg Vorbis file, kept whole until the mixer decodes it
     void* chunk_ = nullptr;
     bool chunkFailed_ = false;
     float length_ = 0;

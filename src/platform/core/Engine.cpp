@@ -179,6 +179,7 @@ void Engine::RunFrames(int count) {
 void Engine::ApplyPendingSceneLoad() {
     World& w = TheWorld();
     if (!w.pendingLoad) return;
+    if (w.loadGate && !w.loadGate(w.pendingName)) return;
     w.pendingLoad = false;
     LoadSceneNow(w.pendingName, w.pendingIndex);
 }

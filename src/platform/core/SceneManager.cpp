@@ -75,6 +75,10 @@ Scene& SceneManager::GetActiveScene() {
     return Engine::ActiveScene();
 }
 
+void SceneManager::SetLoadGate(SceneLoadGate gate) {
+    TheWorld().loadGate = std::move(gate);
+}
+
 const std::string& SceneManager::PendingLoad() {
     static const std::string none;
     return TheWorld().pendingLoad ? TheWorld().pendingName : none;

@@ -10,6 +10,8 @@
 class Scene;
 
 using SceneBuilder = std::function<void()>;
+// Says whether the scene of that name can be built now (its files are there, say).
+using SceneLoadGate = std::function<bool(const std::string& name)>;
 
 class SceneManager {
   public:
@@ -28,6 +30,11 @@ class SceneManager {
 
     // The load waiting for the end of this frame, if any (empty name when none).
     static const std::string& PendingLoad();
+
+    // While `gate` refuses a requested scene the load stays pending and the current scene (its
+    // loading screen, usually) keeps running; it is asked again at every frame boundary. The web
+    // build holds scenes this way until their data has downloaded. An empty gate lets all through.
+    static void SetLoadGate(SceneLoadGate gate);
 
   private:
     friend class Engine;

@@ -10,6 +10,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 
 struct World {
     std::unique_ptr<Scene> active = std::make_unique<Scene>("", -1);
@@ -33,6 +34,7 @@ struct World {
     bool pendingLoad = false;
     std::string pendingName;
     int pendingIndex = -1;
+    SceneLoadGate loadGate;  // empty: every load goes through
 };
 
 World& TheWorld();

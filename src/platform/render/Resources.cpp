@@ -66,6 +66,13 @@ void Resources::ReleaseUnused() {
     ForgetUnheld(Clips());
 }
 
+void Resources::ForgetMisses() {
+    auto missing = [](const auto& entry) { return !entry.second; };
+    std::erase_if(Textures(), missing);
+    std::erase_if(Sprites(), missing);
+    std::erase_if(Clips(), missing);
+}
+
 void Resources::Clear() {
     Textures().clear();
     Sprites().clear();

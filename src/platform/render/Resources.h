@@ -20,6 +20,9 @@ class Resources {
     static std::shared_ptr<AudioClip> LoadAudioClip(const std::string& name);
     // Forgets every picture and sound nothing but the cache holds; misses stay remembered.
     static void ReleaseUnused();
+    // Forgets the names found missing, so they are looked up again: files that arrive later (the
+    // web build downloads most of its data while the first scene plays) are then found.
+    static void ForgetMisses();
     // Forgets the cache (tests).
     static void Clear();
 };

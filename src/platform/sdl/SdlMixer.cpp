@@ -109,6 +109,13 @@ void* SdlMixer::ChunkOver(std::vector<uint8_t>& samples, std::string& error) {
     return chunk;
 }
 
+void* SdlMixer::DecodeChunk(const std::vector<uint8_t>& file, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) error = Mix_GetError();
+    return chunk;
+}
+
 void SdlMixer::FreeChunk(void* chunk) {
     Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
 }

@@ -39,5 +39,7 @@ class SdlMixer {
     // A chunk that plays `samples` in place (they must outlive it), converting them first if the open
     // device plays another format; null with `error` set when that fails.
     static void* ChunkOver(std::vector<uint8_t>& samples, std::string& error);
+    // A chunk decoded by the mixer from a whole sound file (Ogg Vorbis) in the open device's format.
+    static void* DecodeChunk(const std::vector<uint8_t>& file, std::string& error);
     static void FreeChunk(void* chunk);
 };

@@ -4,6 +4,9 @@
 #include <emscripten.h>
 
 #include "platform/app/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/web/FrameClock.h"
 #include "platform/web/WebPage.h"
@@ -30,7 +33,9 @@ void AnimationFrame() {
     bool more = true;
     for (int i = 1; i < ticks && more; ++i) more = SilentStep();
     if (more) more = Application::Step();
-    WebPage::FrameShown();
+    // Until a scene is up (a start in a scene whose data is still downloading) the page keeps
+    // its loading bar.
+    if (!SceneManager::GetActiveScene().name.empty()) WebPage::FrameShown();
     if (!more) {
         emscripten_cancel_main_loop();
         Application::Finish();

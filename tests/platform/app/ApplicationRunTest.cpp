@@ -12,12 +12,14 @@
 #include <string>
 
 #include "platform/render/Texture.h"
+#include "support/WasmSkip.h"
 
 namespace fs = std::filesystem;
 
 class ApplicationRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        SKIP_IN_WASM("it runs the game program in a child process; wasm has no processes");
         dir = fs::temp_directory_path() / ("gloop-app-" + std::to_string(::getpid()));
         fs::create_directories(dir);
     }

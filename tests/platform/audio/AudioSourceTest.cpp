@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "support/EngineFixture.h"
+#include "support/WasmSkip.h"
 
 namespace {
 // A tone of `seconds` (0.5 s = 30 frames).
@@ -25,6 +26,7 @@ class AudioSourceTest : public EngineFixture, public ::testing::WithParamInterfa
     void SetUp() override {
         EngineFixture::SetUp();
         if (GetParam()) {
+            SKIP_IN_WASM("the mixer needs a sound device, and node has none");
             ASSERT_TRUE(AudioDevice::Open());
         }
         source = GameObject::Create("Speaker")->AddComponent<AudioSource>();

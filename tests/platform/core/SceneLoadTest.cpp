@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -44,6 +49,10 @@ class SceneLoadTest : public EngineFixture {
         SceneManager::Register("First", withService);
         SceneManager::Register("Second", withService);
     }
+    void TearDown() override {
+        SceneManager::SetLoadGate({});
+        EngineFixture::TearDown();
+    }
 };
 
 TEST_F(SceneLoadTest, LoadsByNameAndBuildPositionAtTheFrameBoundary) {
@@ -83,6 +92,36 @@ TEST_F(SceneLoadTest, UnknownScenesAreLoggedAndIgnored) {
     EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
     EXPECT_EQ(LoggedCount("Nowhere"), 1);
     EXPECT_EQ(LoggedCount("build position 9"), 1);
+}
+
+// A gate that refuses holds the load at every frame boundary while the current scene keeps
+// running; once it lets the scene through, the load happens at the next boundary, and a request
+// made meanwhile for another scene is the one that loads.
+TEST_F(SceneLoadTest, AGateHoldsTheLoadWhileTheCurrentSceneKeepsRunning) {
+    bool open = false;
+    std::vector<std::string> asked;
+    SceneManager::SetLoadGate([&](const std::string& name) {
+        asked.push_back(name);
+        return open || name == "First";
+    });
+    Load("First");
+    int framesBefore = Time::frameCount;
+    SceneManager::LoadScene("Second");
+    Engine::RunFrames(3);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
+    EXPECT_EQ(Time::frameCount, framesBefore + 3);
+    EXPECT_EQ(SceneManager::PendingLoad(), "Second");
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "Second"), 3);
+    SceneManager::LoadScene(0);
+    SceneManager::LoadScene("Second");
+    open = true;
+    Engine::RunFrames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
+    EXPECT_EQ(SceneManager::PendingLoad(), "");
+    SceneManager::SetLoadGate({});  // no gate: straight through
+    SceneManager::LoadScene("First");
+    Engine::RunFrames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
 }
 
 }  // namespace

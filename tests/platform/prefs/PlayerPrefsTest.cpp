@@ -16,6 +16,7 @@
 #include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsTestFolder.h"
+#include "support/WasmSkip.h"
 
 namespace fs = std::filesystem;
 
@@ -80,6 +81,7 @@ TEST_F(PlayerPrefsTest, ValuesOfEveryTypeSurviveCloseAndOpen) {
 }
 
 TEST_F(PlayerPrefsTest, DefaultPathIsAFileInTheUserDataFolder) {
+    SKIP_IN_WASM("in a browser the save folder is SDL's IndexedDB folder, not XDG_DATA_HOME");
     const char* old = getenv("XDG_DATA_HOME");
     std::string saved = old ? old : "";
     setenv("XDG_DATA_HOME", folder.path().c_str(), 1);  // keep the real home folder out of it
@@ -308,6 +310,7 @@ struct SaveFailure {
     const char* name;
     std::function<void(const fs::path& file)> breakDisk;
     std::function<void(const fs::path& file)> mendDisk;
+    const char* notInWasm = nullptr;  // why the case cannot run in a WebAssembly build
 };
 void PrintTo(const SaveFailure& c, std::ostream* os) {
     *os << c.name;
@@ -331,11 +334,16 @@ const SaveFailure kSaveFailures[] = {
      [](const fs::path&) {
          ::setrlimit(RLIMIT_FSIZE, &gSizeLimitBefore);
          ::signal(SIGXFSZ, SIG_DFL);
-     }},
+     },
+     "wasm has no limit on file sizes to stand in for a full disk"},
 };
 
 class FailingSaveTest : public PlayerPrefsTest, public ::testing::WithParamInterface<SaveFailure> {
   protected:
+    void SetUp() override {
+        PlayerPrefsTest::SetUp();
+        if (GetParam().notInWasm) SKIP_IN_WASM(GetParam().notInWasm);
+    }
     void TearDown() override {
         PlayerPrefs::OnSaveTrouble(nullptr);
         PlayerPrefsTest::TearDown();
@@ -456,7 +464,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BrokenPrefsFileTest,
 struct OddEntryCase {
     const char* name;
     std::function<void(const fs::path&)> make;
-    fs::file_type type;  // what symlink_status reports for it
+    fs::file_type type;               // what symlink_status reports for it
+    const char* notInWasm = nullptr;  // why the case cannot run in a WebAssembly build
 };
 void PrintTo(const OddEntryCase& c, std::ostream* os) {
     *os << c.name;
@@ -469,7 +478,8 @@ const OddEntryCase kOddEntries[] = {
          PrefsTestFolder::Write(p / "keep.txt", "mine");
      },
      fs::file_type::directory},
-    {"Pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo},
+    {"Pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo,
+     "wasm has no named pipes"},
     {"LinkToFolder",
      [](const fs::path& p) {
          fs::create_directory(p.string() + "-target");
@@ -488,7 +498,13 @@ const OddEntryCase kOddEntries[] = {
      fs::file_type::symlink},
 };
 
-class OddPrefsEntryTest : public PlayerPrefsTest, public ::testing::WithParamInterface<OddEntryCase> {};
+class OddPrefsEntryTest : public PlayerPrefsTest, public ::testing::WithParamInterface<OddEntryCase> {
+  protected:
+    void SetUp() override {
+        PlayerPrefsTest::SetUp();
+        if (GetParam().notInWasm) SKIP_IN_WASM(GetParam().notInWasm);
+    }
+};
 
 TEST_P(OddPrefsEntryTest, RefusedItIsLeftAsItIsAndNothingIsWritten) {
     GetParam().make(file);
@@ -596,6 +612,7 @@ int LastReported(int fd) {
 }  // namespace
 
 TEST_F(PlayerPrefsTest, KilledWriterNeverLosesAFlushedValue) {
+    SKIP_IN_WASM("it kills a writer in a forked child; wasm has no processes");
     std::mt19937 rng(20241223);
     std::uniform_int_distribution<int> sleepMicros(0, 3000);
     const int rounds = 240;

@@ -1,7 +1,11 @@
 // The resource cache: one copy of each picture while something holds it, forgotten once a new scene
 // no longer does.
 
+#include <filesystem>
+
+#include "platform/core/Assets.h"
 #include "platform/core/SceneManager.h"
+#include "platform/prefs/PrefsTestFolder.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Resources.h"
 #include "support/EngineFixture.h"
@@ -48,4 +52,27 @@ TEST_F(ResourcesTest, ASceneChangeForgetsOnlyWhatTheNewSceneDoesNotHold) {
     Load("Second");
     EXPECT_EQ(kept.get(), sharedBefore);
     EXPECT_TRUE(onlyFirst.expired());
+}
+
+// A miss is remembered until ForgetMisses, which leaves what was found alone: a picture that
+// arrives later (the web build's data downloads while the first scene plays) is then found.
+TEST_F(ResourcesTest, ForgettingMissesFindsFilesThatArrivedLater) {
+    namespace fs = std::filesystem;
+    const fs::path builtRoot = Assets::Root();
+    struct RestoreRoot {
+        fs::path root;
+        ~RestoreRoot() { Assets::SetRoot(root); }
+    } restore{builtRoot};
+    PrefsTestFolder folder;
+    fs::create_directories(folder.path() / "Sprites");
+    fs::copy_file(builtRoot / "Sprites" / "Coin.png", folder.path() / "Sprites" / "Coin.png");
+    Assets::SetRoot(folder.path());
+    auto found = Resources::LoadSprite("Coin");
+    EXPECT_EQ(Resources::LoadSprite("Star"), nullptr);
+    fs::copy_file(builtRoot / "Sprites" / "Star.png", folder.path() / "Sprites" / "Star.png");
+    EXPECT_EQ(Resources::LoadSprite("Star"), nullptr);  // the miss is remembered
+
+    Resources::ForgetMisses();
+    EXPECT_NE(Resources::LoadSprite("Star"), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("Coin"), found);
 }
