@@ -20,9 +20,12 @@ const mb = (n) => (n / 1048576).toFixed(1) + ' MB';
 
 function sizes() {
   const code = ['gloop.js', 'gloop.wasm'].map((f) => gzipSync(readFileSync(resolve(site, f)), { level: 9 }).length);
-  const data = statSync(resolve(site, 'gloop.data')).size;
+  // The data index and the first package come before the first frame; the second during it.
+  const index = JSON.parse(readFileSync(resolve(site, 'gloop-data.json'), 'utf8'));
+  const packs = index.packages.map((p) => statSync(resolve(site, p.file)).size);
+  const indexBytes = statSync(resolve(site, 'gloop-data.json')).size;
   console.log(`wasm + js, gzip: ${kb(code[0] + code[1])}`);
-  console.log(`data before the first frame: ${mb(data)}; all data: ${mb(data)}`);
+  console.log(`data before the first frame: ${mb(indexBytes + packs[0])}; all data: ${mb(indexBytes + packs[0] + packs[1])}`);
 }
 
 async function firstFrames(browser, url) {
