@@ -47,6 +47,18 @@ if(GLOOP_WEB_SIMD)
   add_compile_options(-msimd128 -msse2)
 endif()
 
+# Size: the download is the game's first impression on a phone, so the code is compiled and
+# linked for size, except the per-frame paths of the slime (its grid, its mesh and their drawing),
+# which keep full speed.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os")
+file(GLOB GLOOP_WEB_HOT_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/slime/VectorGrid*.cpp ${CMAKE_SOURCE_DIR}/src/slime/SlimeRenderer.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/render/Mesh*.cpp ${CMAKE_SOURCE_DIR}/src/platform/render/Graphics.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/sdl/SdlRenderBackend.cpp ${CMAKE_SOURCE_DIR}/src/platform/sdl/TriangleSplit.cpp)
+set_source_files_properties(${GLOOP_WEB_HOT_SOURCES} PROPERTIES COMPILE_OPTIONS -O3)
+
 # Link settings of every wasm program: memory grows on demand, the file system is in memory.
 add_link_options(-sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
   -sEXIT_RUNTIME=0 --js-library=${GLOOP_WEB_DIR}/lib/sdl_support.js)
