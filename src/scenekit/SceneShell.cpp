@@ -6,6 +6,7 @@
 #include "ads/AdServicesPrefab.h"
 #include "ads/AdmobBigBanner.h"
 #include "ads/BigBannerCalling.h"
+#include "ads/HouseAdCard.h"
 #include "ads/cpManager.h"
 #include "menus/GameLinks.h"
 #include "menus/PrivacyPanel.h"
@@ -102,7 +103,21 @@ void SceneShell::Update() {
     if (Input::GetBackKeyDown() && Current() == this) Back();
 }
 
+// A house ad card covers the whole game, so the back key is its own while it shows: it closes the
+// card once the card's close button is there (a rewarded card that has paid is collected), and
+// never reaches the scene underneath.
+static bool BackOnHouseCard() {
+    HouseAdCard* card = HouseAdCard::Open();
+    if (!card) return false;
+    if (card->RewardEarned())
+        card->Collect();
+    else if (card->closeButton && card->closeButton->activeSelf())
+        card->Close();
+    return true;
+}
+
 bool SceneShell::Back() {
+    if (BackOnHouseCard()) return true;
     if (loading_ && loading_->activeInHierarchy()) return true;  // leaving already: let it finish
     if (GameObject* top = TopPopup()) {
         const Tracked* tracked = Find(top);

@@ -8,6 +8,7 @@
 #include "ads/HouseAdNetwork.h"
 #include "ads/adsManager.h"
 #include "ads/testReward.h"
+#include "platform/input/InputSystem.h"
 #include "platform/input/TestDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -66,6 +67,20 @@ TEST_F(HouseAdsTest, ABreakEndsWithAPromotionCardThatClosesAfterTwoSecondsAndLet
     EXPECT_FALSE(Shown("HouseAdPanel"));
     TapProbe();
     EXPECT_EQ(probeTaps, 1);
+}
+
+TEST_F(HouseAdsTest, TheBackKeyClosesTheCardOnceItsCloseButtonShowsAndNeverLeavesTheScene) {
+    WaitForBreakEnd();
+    ASSERT_NE(HouseAdCard::Open(), nullptr);
+    InputSystem::PressBack();
+    TestDriver::RunFrames(2);
+    EXPECT_NE(HouseAdCard::Open(), nullptr);  // no close button yet: the card stays
+    TestDriver::RunFrames(static_cast<int>(HouseAdCard::kCloseDelaySeconds * 60));
+    InputSystem::PressBack();
+    TestDriver::RunFrames(2);
+    EXPECT_EQ(HouseAdCard::Open(), nullptr);
+    TestDriver::RunFrames(3 * 60);
+    EXPECT_EQ(ActiveScene(), "ModeSelection");  // the hub's own back action never ran
 }
 
 TEST_F(HouseAdsTest, EachBreakPromotesAnotherModeAndTheCardOutlivesASceneLoad) {

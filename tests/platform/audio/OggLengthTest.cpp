@@ -31,10 +31,10 @@ void Page(std::vector<uint8_t>& out, uint64_t granule, const std::vector<uint8_t
 }
 
 std::vector<uint8_t> IdHeader(uint32_t rate, const std::string& codec = "vorbis") {
-    std::vector<uint8_t> h{1};
-    h.insert(h.end(), codec.begin(), codec.end());
-    PutLe(h, 0, 4);  // version
-    h.push_back(1);  // channels
+    std::vector<uint8_t> h(codec.begin(), codec.end());
+    h.insert(h.begin(), 1);  // the identification packet's type
+    PutLe(h, 0, 4);          // version
+    h.push_back(1);          // channels
     PutLe(h, rate, 4);
     PutLe(h, 0, 12);  // bitrates
     h.push_back(0xb8);
@@ -120,7 +120,9 @@ class OggLengthTest : public ::testing::TestWithParam<OggCase> {};
 TEST_P(OggLengthTest, MeasuresTheStreamOrRefusesIt) {
     float seconds = -1;
     EXPECT_EQ(OggLength::Measure(GetParam().make(), seconds), GetParam().ok);
-    if (GetParam().ok) EXPECT_FLOAT_EQ(seconds, GetParam().seconds);
+    if (GetParam().ok) {
+        EXPECT_FLOAT_EQ(seconds, GetParam().seconds);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, OggLengthTest, ::testing::ValuesIn(kCases),
