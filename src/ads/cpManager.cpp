@@ -91,21 +91,33 @@ fs::path cpManager::LinkListFile() {
 }
 
 std::vector<cpManager::Links> cpManager::ReadLinkList(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseLinkList(text.str(), file.string());
+}
+
+// A field that is missing or not a string reads as empty, so the link just stays hidden.
+static std::string StringField(const nlohmann::json& entry, const char* key) {
+    auto it = entry.find(key);
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::vector<cpManager::Links> cpManager::ParseLinkList(const std::string& text, const std::string& source) {
     std::vector<Links> links;
-    std::ifstream in(file);
-    if (!in) return links;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object() || !doc.contains("links") || !doc["links"].is_array()) {
-        Log::Warn("cross-promotion: ", file.string(), " has no list of links; no tiles");
+        Log::Warn("cross-promotion: ", source, " has no list of links; no tiles");
         return links;
     }
     for (const auto& entry : doc["links"]) {
         if (!entry.is_object()) continue;
         Links l;
-        l.name = entry.value("name", "");
-        l.TextUrl = entry.value("TextUrl", "");
-        l.ImageUrl = entry.value("ImageUrl", "");
-        l.Link = entry.value("Link", "");
+        l.name = StringField(entry, "name");
+        l.TextUrl = StringField(entry, "TextUrl");
+        l.ImageUrl = StringField(entry, "ImageUrl");
+        l.Link = StringField(entry, "Link");
         links.push_back(std::move(l));
     }
     return links;

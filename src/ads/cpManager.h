@@ -50,6 +50,8 @@ class cpManager : public Component {
 
     // The link list of the game (config/CrossPromotion.json beside the assets): [] by default.
     static std::vector<Links> ReadLinkList(const std::filesystem::path& file);
+    // The same from the file's text; `source` names it in the log.
+    static std::vector<Links> ParseLinkList(const std::string& text, const std::string& source);
     static std::filesystem::path LinkListFile();
 
     void Awake() override;

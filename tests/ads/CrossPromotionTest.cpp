@@ -207,4 +207,15 @@ TEST(CrossPromotionLinks, TheLinkListIsReadFromItsFileAndEmptyByDefault) {
     fs::remove(file);
 }
 
+TEST(CrossPromotionLinks, FieldsOfTheWrongKindReadAsEmptyInsteadOfThrowing) {
+    auto links = cpManager::ParseLinkList(
+        R"({"links": [{"name": 5, "TextUrl": ["https://x/t"], "ImageUrl": null, "Link": "https://x/l"}]})",
+        "test");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].name, "");
+    EXPECT_EQ(links[0].TextUrl, "");
+    EXPECT_EQ(links[0].ImageUrl, "");
+    EXPECT_EQ(links[0].Link, "https://x/l");
+}
+
 }  // namespace
