@@ -17,6 +17,7 @@
 #include "platform/core/MainThreadQueue.h"
 #include "state/RunState.h"
 #include "support/EngineFixture.h"
+#include "support/WasmSkip.h"
 
 class AdsFixture : public EngineFixture {
   protected:
@@ -24,6 +25,8 @@ class AdsFixture : public EngineFixture {
         EngineFixture::SetUp();
         ResetRunState();
         AdCalls::deviceMemoryMB = [this] { return memoryMB; };
+        SKIP_IN_WASM(
+            "the scripted networks answer from threads of their own; this wasm build has no threads");
     }
     void TearDown() override {
         EngineFixture::TearDown();

@@ -6,12 +6,14 @@
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Time.h"
 #include "support/EngineFixture.h"
+#include "support/WasmSkip.h"
 
 namespace {
 
 using MainThreadQueueTest = EngineFixture;
 
 TEST_F(MainThreadQueueTest, CallbacksPostedFromOtherThreadsRunOnTheMainThreadAtTheNextFrameInOrder) {
+    SKIP_IN_WASM("it posts from threads of its own; this wasm build has no threads");
     struct Ran {
         int value;
         std::thread::id thread;
@@ -59,6 +61,7 @@ TEST_F(MainThreadQueueTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
 }
 
 TEST_F(MainThreadQueueTest, ManyThreadsPostingAtOnceLoseNothing) {
+    SKIP_IN_WASM("it posts from threads of its own; this wasm build has no threads");
     int ran = 0;
     std::vector<std::thread> workers;
     for (int t = 0; t < 4; ++t)
