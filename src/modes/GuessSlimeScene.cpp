@@ -87,7 +87,10 @@ GameObject* RibbonText(Transform* canvas, const std::string& name, const std::st
     Image* ribbon = UIFactory::CreateImage(name, canvas, {}, {640, 170}, Resources::LoadSprite("Ribbon"));
     ribbon->raycastTarget = false;
     Pin(ribbon->gameObject, {0.5f, 1.f}, {0, -250});
-    Text* label = Label(ribbon->transform, "Text", text, {0, 12}, {560, 110}, 46, Color::white());
+    // The words sit on the ribbon's band, between its folded tails: a long line is set smaller.
+    constexpr float kBandWidth = 440.f;
+    Text* label = Label(ribbon->transform, "Text", text, {0, 12}, {kBandWidth, 110},
+                        FittingFontSize(text, 46, kBandWidth), Color::white());
     label->wrap = true;
     Popping(ribbon->gameObject);
     return ribbon->gameObject;
