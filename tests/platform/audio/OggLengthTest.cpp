@@ -12,8 +12,9 @@ namespace {
 
 constexpr uint64_t kNoGranule = ~0ull;
 
+// `bytes` little-endian bytes of `v`; past its eighth byte a field is zeros.
 void PutLe(std::vector<uint8_t>& out, uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < bytes; ++i) out.push_back(i < 8 ? static_cast<uint8_t>(v >> (8 * i)) : 0);
 }
 
 void Page(std::vector<uint8_t>& out, uint64_t granule, const std::vector<uint8_t>& body) {
