@@ -1,5 +1,6 @@
 #include "platform/render/Font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -48,6 +49,7 @@ struct Font::Info {
 struct Font::Atlas {
     std::shared_ptr<Texture> texture;
     std::map<uint32_t, Glyph> glyphs;
+    std::map<uint32_t, Glyph> rims;  // outlined atlases only
     long long lastUsed = 0;
 };
 
@@ -90,21 +92,33 @@ std::shared_ptr<Font> Font::Default() {
     return font;
 }
 
-Font::Atlas& Font::AtlasFor(int bucket) {
-    auto it = atlases_.find(bucket);
+Font::Atlas& Font::AtlasFor(int bucket, int rimHalfPixels) {
+    const std::pair<int, int> key{bucket, rimHalfPixels};
+    auto it = atlases_.find(key);
     if (it != atlases_.end()) {
         it->second->lastUsed = Time::frameCount;
         return *it->second;
     }
-    // Keep the cache small: forget the size used longest ago (never one drawn this frame).
+    // An outlined atlas is made from the plain one, which is marked as used first so it stays.
+    const Atlas* plain = rimHalfPixels > 0 ? &AtlasFor(bucket) : nullptr;
+    // Keep the cache small: forget the atlas used longest ago (never one drawn this frame).
     if (atlases_.size() >= kMaxAtlases) {
         auto oldest = atlases_.begin();
         for (auto a = atlases_.begin(); a != atlases_.end(); ++a)
             if (a->second->lastUsed < oldest->second->lastUsed) oldest = a;
         if (oldest->second->lastUsed < Time::frameCount) atlases_.erase(oldest);
     }
-    auto atlas = std::make_unique<Atlas>();
+    std::unique_ptr<Atlas> atlas = plain ? BuildOutlined(*plain, rimHalfPixels) : BuildPlain(bucket);
     atlas->lastUsed = Time::frameCount;
+    atlas->texture->name = name + "@" + std::to_string(bucket) +
+                           (plain ? "+rim" + std::to_string(rimHalfPixels) : std::string());
+    auto& slot = atlases_[key];
+    slot = std::move(atlas);
+    return *slot;
+}
+
+std::unique_ptr<Font::Atlas> Font::BuildPlain(int bucket) const {
+    auto atlas = std::make_unique<Atlas>();
     int side = 128;
     std::vector<stbtt_packedchar> packed;
     std::vector<uint8_t> bitmap;
@@ -130,7 +144,6 @@ Font::Atlas& Font::AtlasFor(int bucket) {
         if (ok || side >= kMaxAtlasSide) break;
     }
     atlas->texture = std::make_shared<Texture>(side, side, Texture::Format::Alpha8);
-    atlas->texture->name = name + "@" + std::to_string(bucket);
     atlas->texture->MutablePixels() = std::move(bitmap);
     size_t at = 0;
     float inv = 1.f / static_cast<float>(side);
@@ -140,9 +153,131 @@ Font::Atlas& Font::AtlasFor(int bucket) {
             atlas->glyphs[r.first + i] = {c.xoff,     c.yoff,     c.xoff2,    c.yoff2,   c.x0 * inv,
                                           c.y0 * inv, c.x1 * inv, c.y1 * inv, c.xadvance};
         }
-    auto& slot = atlases_[bucket];
-    slot = std::move(atlas);
-    return *slot;
+    return atlas;
+}
+
+namespace {
+// One letter's coverage in the plain atlas, read with bilinear filtering; outside it is empty.
+struct Coverage {
+    const uint8_t* pixels;
+    int stride, x, y, w, h;
+    float At(int i, int j) const {
+        if (i < 0 || j < 0 || i >= w || j >= h) return 0.f;
+        return pixels[static_cast<size_t>(y + j) * stride + x + i] / 255.f;
+    }
+    float Sample(float fx, float fy) const {
+        int i = static_cast<int>(std::floor(fx)), j = static_cast<int>(std::floor(fy));
+        float tx = fx - i, ty = fy - j;
+        float top = At(i, j) + (At(i + 1, j) - At(i, j)) * tx;
+        float bottom = At(i, j + 1) + (At(i + 1, j + 1) - At(i, j + 1)) * tx;
+        return top + (bottom - top) * ty;
+    }
+};
+
+// The rim around a letter, `pad` pixels wider on each side: the letter's coverage shifted eight
+// ways by `radius` and laid over each other, less the part under the letter itself.
+void PaintRim(const Coverage& letter, float radius, int pad, uint8_t* out, int outStride) {
+    const float d = radius * 0.7071f;
+    const Vector2 shifts[] = {{-radius, 0}, {radius, 0}, {0, -radius}, {0, radius},
+                              {-d, -d},     {d, -d},     {-d, d},      {d, d}};
+    for (int y = 0; y < letter.h + 2 * pad; ++y)
+        for (int x = 0; x < letter.w + 2 * pad; ++x) {
+            float clear = 1.f;
+            for (Vector2 s : shifts) clear *= 1.f - letter.Sample(x - pad - s.x, y - pad - s.y);
+            float rim = (1.f - clear) * (1.f - letter.At(x - pad, y - pad));
+            out[static_cast<size_t>(y) * outStride + x] = static_cast<uint8_t>(std::lround(rim * 255.f));
+        }
+}
+
+Font::Glyph Scaled(const Font::Glyph& g, float k) {
+    return {g.x0 * k, g.y0 * k, g.x1 * k, g.y1 * k, g.u0, g.v0, g.u1, g.v1, g.advance * k};
+}
+}  // namespace
+
+std::unique_ptr<Font::Atlas> Font::BuildOutlined(const Atlas& plain, int rimHalfPixels) const {
+    const float radius = rimHalfPixels * 0.5f;
+    const int pad = static_cast<int>(std::ceil(radius)) + 1;
+    const int srcSide = plain.texture->width();
+    // Two rectangles a letter (itself, then its rim), each with a texel of space for filtering.
+    std::vector<uint32_t> codes;
+    std::vector<Coverage> letters;
+    std::vector<stbrp_rect> rects;
+    for (const auto& [code, g] : plain.glyphs) {
+        auto px = [&](float u) { return static_cast<int>(std::lround(u * srcSide)); };
+        Coverage c{plain.texture->pixels().data(),
+                   srcSide,
+                   px(g.u0),
+                   px(g.v0),
+                   px(g.u1) - px(g.u0),
+                   px(g.v1) - px(g.v0)};
+        if (c.w <= 0 || c.h <= 0) continue;
+        const int id = static_cast<int>(codes.size());
+        codes.push_back(code);
+        letters.push_back(c);
+        rects.push_back({2 * id, c.w + 1, c.h + 1, 0, 0, 0});
+        rects.push_back({2 * id + 1, c.w + 2 * pad + 1, c.h + 2 * pad + 1, 0, 0, 0});
+    }
+    int side = 128;
+    for (;; side *= 2) {
+        std::vector<stbrp_node> nodes(static_cast<size_t>(side));
+        stbrp_context ctx;
+        stbrp_init_target(&ctx, side, side, nodes.data(), side);
+        if (stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size())) || side >= kMaxAtlasSide)
+            break;
+    }
+    auto atlas = std::make_unique<Atlas>();
+    atlas->texture = std::make_shared<Texture>(side, side, Texture::Format::Alpha8);
+    std::vector<uint8_t>& bitmap = atlas->texture->MutablePixels();
+    // Letters without pixels (the space) keep their advance; one that found no room draws nothing.
+    for (const auto& [code, g] : plain.glyphs)
+        atlas->glyphs[code] = {g.x0, g.y0, g.x0, g.y0, 0, 0, 0, 0, g.advance};
+    atlas->rims = atlas->glyphs;
+    const float inv = 1.f / static_cast<float>(side);
+    for (const stbrp_rect& r : rects) {
+        if (!r.was_packed) continue;  // an atlas past the largest side: the letter goes without
+        const Coverage& c = letters[static_cast<size_t>(r.id / 2)];
+        const uint32_t code = codes[static_cast<size_t>(r.id / 2)];
+        uint8_t* out = bitmap.data() + static_cast<size_t>(r.y) * side + r.x;
+        const bool rim = r.id % 2 == 1;
+        const int grow = rim ? pad : 0;
+        if (rim)
+            PaintRim(c, radius, pad, out, side);
+        else
+            for (int j = 0; j < c.h; ++j)
+                for (int i = 0; i < c.w; ++i)
+                    out[static_cast<size_t>(j) * side + i] =
+                        c.pixels[static_cast<size_t>(c.y + j) * c.stride + c.x + i];
+        Glyph g = plain.glyphs.at(code);
+        g = {g.x0 - grow,
+             g.y0 - grow,
+             g.x1 + grow,
+             g.y1 + grow,
+             r.x * inv,
+             r.y * inv,
+             (r.x + c.w + 2 * grow) * inv,
+             (r.y + c.h + 2 * grow) * inv,
+             g.advance};
+        (rim ? atlas->rims : atlas->glyphs)[code] = g;
+    }
+    return atlas;
+}
+
+Font::OutlinedGlyph Font::GetOutlinedGlyph(uint32_t codepoint, float pixelSize, float outlineWidth,
+                                           const Texture** atlasOut) {
+    float size = Clean(pixelSize);
+    int bucket = AtlasSizeFor(size);
+    float k = size / static_cast<float>(bucket);
+    // The rim in the atlas's own pixels, to half a pixel, and never wider than half the letters.
+    float radius = std::isfinite(outlineWidth) ? outlineWidth / k : 0.f;
+    int half = std::clamp(static_cast<int>(std::lround(radius * 2.f)), 1, bucket);
+    Atlas& atlas = AtlasFor(bucket, half);
+    if (atlasOut) *atlasOut = atlas.texture.get();
+    auto fill = atlas.glyphs.find(codepoint), rim = atlas.rims.find(codepoint);
+    if (fill == atlas.glyphs.end() || rim == atlas.rims.end()) {
+        fill = atlas.glyphs.find('?');
+        rim = atlas.rims.find('?');
+    }
+    return {Scaled(fill->second, k), Scaled(rim->second, k)};
 }
 
 int Font::AtlasSizeFor(float pixelSize) {
@@ -160,9 +295,8 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, float pixelSize, const Tex
     auto it = atlas.glyphs.find(codepoint);
     if (it == atlas.glyphs.end()) it = atlas.glyphs.find('?');
     float k = size / static_cast<float>(bucket);
-    const Glyph& g = it->second;
-    if (k == 1.f) return g;
-    scaled_ = {g.x0 * k, g.y0 * k, g.x1 * k, g.y1 * k, g.u0, g.v0, g.u1, g.v1, g.advance * k};
+    if (k == 1.f) return it->second;
+    scaled_ = Scaled(it->second, k);
     return scaled_;
 }
 

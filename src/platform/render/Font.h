@@ -4,12 +4,18 @@
 // colour and a whole string is one draw. Atlases come in a short ladder of sizes (text between two
 // steps scales the next larger one down), and measuring text reads the font's own metrics, so
 // laying text out builds no atlas. Only bundled fonts are read: stb_truetype trusts its input.
+//
+// Outlined text has atlases of its own: each letter beside its rim, the coverage an outline of
+// that width adds around the letter and none of what lies under it. Drawn rim first, then letter,
+// at one alpha, a fading label fades as a whole; outline copies stacked under the letters would
+// pile up to a dark smudge while the letters themselves went pale.
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Texture.h"
@@ -42,6 +48,12 @@ class Font {
 
     // The glyph for a code point at `pixelSize` (a missing one gives '?'), and the atlas it sits in.
     const Glyph& GetGlyph(uint32_t codepoint, float pixelSize, const Texture** atlas);
+    // A letter and its rim for an outline `outlineWidth` pixels wide, from one atlas.
+    struct OutlinedGlyph {
+        Glyph fill, rim;
+    };
+    OutlinedGlyph GetOutlinedGlyph(uint32_t codepoint, float pixelSize, float outlineWidth,
+                                   const Texture** atlas);
     Metrics GetMetrics(float pixelSize) const;
     // How far the pen moves after the code point at `pixelSize` (as GetGlyph's advance), without an atlas.
     float Advance(uint32_t codepoint, float pixelSize) const;
@@ -50,10 +62,13 @@ class Font {
   private:
     Font() = default;
     struct Atlas;
-    Atlas& AtlasFor(int bucket);
+    // The plain atlas of a size (rim 0), or the outlined one with a rim of `rimHalfPixels` / 2.
+    Atlas& AtlasFor(int bucket, int rimHalfPixels = 0);
+    std::unique_ptr<Atlas> BuildPlain(int bucket) const;
+    std::unique_ptr<Atlas> BuildOutlined(const Atlas& plain, int rimHalfPixels) const;
     std::vector<uint8_t> data_;
     struct Info;
     std::unique_ptr<Info> info_;
-    std::map<int, std::unique_ptr<Atlas>> atlases_;
+    std::map<std::pair<int, int>, std::unique_ptr<Atlas>> atlases_;
     Glyph scaled_{};
 };

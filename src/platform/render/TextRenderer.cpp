@@ -115,17 +115,17 @@ TextLayout TextRenderer::Layout(const std::string& text, Rect box, const TextSty
     return layout;
 }
 
-// The glyph quads of the laid-out text, shifted by `offset`, in one colour.
-static void AppendGlyphs(Font& font, const TextLayout& layout, const TextStyle& style, Vector2 offset,
-                         Color color, std::vector<Vertex2D>& v, std::vector<int>& idx,
-                         const Texture*& atlas) {
+// The glyph quads of the laid-out text in one colour, each letter's quad from `glyphOf`.
+template <class GlyphOf>
+static void AppendGlyphs(Font& font, const TextLayout& layout, const TextStyle& style, Color color,
+                         GlyphOf&& glyphOf, std::vector<Vertex2D>& v, std::vector<int>& idx) {
     for (const TextLine& line : layout.lines) {
-        float x = line.origin.x + offset.x;
+        float x = line.origin.x;
         for (size_t i = 0; i < line.text.size(); ++i) {
-            const Font::Glyph& g = font.GetGlyph(line.text[i], style.size, &atlas);
+            const Font::Glyph g = glyphOf(line.text[i]);
             if (g.x1 > g.x0) {
                 int base = static_cast<int>(v.size());
-                float y = line.origin.y + offset.y;
+                float y = line.origin.y;
                 v.push_back({{x + g.x0, y + g.y0}, color, {g.u0, g.v0}});
                 v.push_back({{x + g.x1, y + g.y0}, color, {g.u1, g.v0}});
                 v.push_back({{x + g.x1, y + g.y1}, color, {g.u1, g.v1}});
@@ -146,13 +146,20 @@ void TextRenderer::Draw(const std::string& text, Rect box, const TextStyle& styl
     std::vector<int> idx;
     const Texture* atlas = nullptr;
     if (style.outlineWidth > 0.f && style.outlineColor.a > 0.f) {
-        // Eight shifted copies under the fill make an even rim of the outline's width.
-        const float w = style.outlineWidth, d = w * 0.7071f;
-        for (Vector2 o : {Vector2{-w, 0}, Vector2{w, 0}, Vector2{0, -w}, Vector2{0, w}, Vector2{-d, -d},
-                          Vector2{d, -d}, Vector2{-d, d}, Vector2{d, d}})
-            AppendGlyphs(*font, layout, style, o, style.outlineColor, v, idx, atlas);
+        // Every rim first, then every letter, so no rim covers a neighbouring letter; the rims
+        // hold nothing under the letters, so the label fades evenly at any alpha.
+        auto outlined = [&](char32_t c) {
+            return font->GetOutlinedGlyph(c, style.size, style.outlineWidth, &atlas);
+        };
+        AppendGlyphs(
+            *font, layout, style, style.outlineColor, [&](char32_t c) { return outlined(c).rim; }, v, idx);
+        AppendGlyphs(
+            *font, layout, style, style.color, [&](char32_t c) { return outlined(c).fill; }, v, idx);
+    } else {
+        AppendGlyphs(
+            *font, layout, style, style.color,
+            [&](char32_t c) { return font->GetGlyph(c, style.size, &atlas); }, v, idx);
     }
-    AppendGlyphs(*font, layout, style, {}, style.color, v, idx, atlas);
     if (!v.empty())
         Graphics::DrawTriangles(atlas, v.data(), static_cast<int>(v.size()), idx.data(),
                                 static_cast<int>(idx.size()));

@@ -134,3 +134,41 @@ TEST_F(TextRendererTest, BrokenUtf8AndUnknownLettersDrawAsPlaceholders) {
     Vector2 unknown = TextRenderer::Measure("\xE4\xB8\xAD", 30), question = TextRenderer::Measure("?", 30);
     EXPECT_NEAR(unknown.x, question.x, 0.01f);
 }
+
+// A fading outlined label looks like the whole label laid over the background at that alpha:
+// letters pale evenly with their rim instead of darkening over outline copies piled under them.
+TEST_F(TextRendererTest, AnOutlinedLabelFadesAsAWhole) {
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    AddCamera(4.f, grey);
+    auto draw = [&](float alpha) {
+        TextStyle s = Style(48, TextHAlign::Center, TextVAlign::Middle);
+        s.color = {1, 1, 1, alpha};
+        s.outlineColor = {0, 0, 1, alpha};
+        s.outlineWidth = 3;
+        int id = RenderSystem::AddOverlay(0, [&] { TextRenderer::Draw("Slime", {10, 150, 180, 100}, s); });
+        auto frame = DrawOneFrame();
+        RenderSystem::RemoveOverlay(id);
+        return frame;
+    };
+    auto full = draw(1.f);
+    for (float alpha : {0.25f, 0.5f, 0.75f}) {
+        auto faded = draw(alpha);
+        int letters = 0, off = 0;
+        double error = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                Color l = full->GetPixel(x, y), f = faded->GetPixel(x, y);
+                auto expected = [&](float label, float back) { return alpha * label + (1 - alpha) * back; };
+                float miss =
+                    std::max({std::abs(f.r - expected(l.r, grey.r)), std::abs(f.g - expected(l.g, grey.g)),
+                              std::abs(f.b - expected(l.b, grey.b))});
+                error += miss;
+                if (l.r < 0.95f) continue;  // the letters' own pixels, where the pile-up showed
+                ++letters;
+                off += miss > 0.05f;
+            }
+        EXPECT_GT(letters, 100) << alpha;
+        EXPECT_EQ(off, 0) << "letter pixels that fade darker or lighter than the label at alpha " << alpha;
+        EXPECT_LT(error / (kWidth * kHeight), 0.01) << alpha;
+    }
+}
