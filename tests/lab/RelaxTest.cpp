@@ -12,13 +12,11 @@
 #include "platform/device/ImagePicker.h"
 #include "platform/device/ImageWriter.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/Resources.h"
 #include "platform/render/Texture.h"
-#include "platform/sdl/SdlRenderBackend.h"
 #include "platform/ui/Text.h"
+#include "support/OffscreenScreen.h"
 
 namespace fs = std::filesystem;
 
@@ -81,18 +79,8 @@ TEST_F(RelaxTest, AGalleryPictureIsLoadedSafelyAndABrokenOneChangesNothing) {
 // Frames drawn for real, so the album gets a picture of the slime.
 class RelaxSaveTest : public RelaxTest {
   protected:
-    void BeforeEnter() override {
-        backend = SdlRenderBackend::CreateOffscreen(750, 1334);
-        ASSERT_NE(backend, nullptr);
-        Graphics::SetBackend(backend.get());
-        RenderSystem::Install();
-    }
-    void TearDown() override {
-        RelaxTest::TearDown();
-        Graphics::SetBackend(nullptr);
-        backend.reset();
-    }
-    std::unique_ptr<SdlRenderBackend> backend;
+    void BeforeEnter() override { ASSERT_TRUE(screen.Open(750, 1334)); }
+    OffscreenScreen screen;
 };
 
 TEST_F(RelaxSaveTest, SaveWritesThePictureWithoutTheControlsIntoTheAsmrAlbum) {

@@ -16,34 +16,29 @@
 #include "platform/device/ImagePicker.h"
 #include "platform/device/ImageWriter.h"
 #include "platform/input/TestDriver.h"
-#include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Resources.h"
 #include "platform/render/Texture.h"
-#include "platform/sdl/SdlRenderBackend.h"
 #include "slime/VectorGrid.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
+#include "support/OffscreenScreen.h"
 #include "support/TestFiles.h"
 
 class PhotoModeFixture : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        backend = SdlRenderBackend::CreateOffscreen(Screen::width, Screen::height);
-        ASSERT_NE(backend, nullptr);
-        Graphics::SetBackend(backend.get());
-        RenderSystem::Install();
+        ASSERT_TRUE(screen.Open(Screen::width, Screen::height));
         PlayerPrefs::SetInt(PrefKeys::Launched, 1);
         std::filesystem::create_directories(GalleryPaths::PicturesFolder());
     }
     void TearDown() override {
         DeviceGallery::FinishPendingSaves();
         GameFixture::TearDown();
-        Resources::Clear();
-        Graphics::SetBackend(nullptr);
-        backend.reset();
+        Resources::Clear();  // the textures go before the renderer that holds them
+        screen.Close();
     }
     // A picture whose left half is `left` and right half `right`, as PNG or JPG by extension.
     std::filesystem::path Picture(const std::string& name, Color left, Color right, int w = 300,
@@ -88,5 +83,5 @@ class PhotoModeFixture : public GameFixture {
         return names;
     }
 
-    std::unique_ptr<SdlRenderBackend> backend;
+    OffscreenScreen screen;
 };

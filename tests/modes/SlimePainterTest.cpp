@@ -10,10 +10,7 @@
 #include "platform/input/TestDriver.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/Graphics.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
-#include "platform/sdl/SdlRenderBackend.h"
 #include "platform/tween/Animator.h"
 #include "platform/ui/Text.h"
 #include "scenekit/SceneShell.h"
@@ -22,6 +19,7 @@
 #include "state/PrefKeys.h"
 #include "state/SlimePalettes.h"
 #include "support/GameFixture.h"
+#include "support/OffscreenScreen.h"
 #include "support/ReadOnlyFolder.h"
 
 namespace fs = std::filesystem;
@@ -134,18 +132,8 @@ TEST_F(SlimePainterTest, TheTraySlidesAwayWhileAFingerPaintsAndNoAfterOkBringsIt
 // Frames drawn for real into an offscreen screen, so the capture holds what a player would see.
 class PainterPictureTest : public SlimePainterTest {
   protected:
-    void BeforeEnter() override {
-        backend = SdlRenderBackend::CreateOffscreen(750, 1334);
-        ASSERT_NE(backend, nullptr);
-        Graphics::SetBackend(backend.get());
-        RenderSystem::Install();
-    }
-    void TearDown() override {
-        SlimePainterTest::TearDown();
-        Graphics::SetBackend(nullptr);
-        backend.reset();
-    }
-    std::unique_ptr<SdlRenderBackend> backend;
+    void BeforeEnter() override { ASSERT_TRUE(screen.Open(750, 1334)); }
+    OffscreenScreen screen;
 };
 
 TEST_F(PainterPictureTest, TheCaptureIsNamedByTheLocalTimeAndHoldsThePaintingWithoutTheControls) {
