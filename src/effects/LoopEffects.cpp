@@ -1,5 +1,6 @@
 #include "effects/LoopEffects.h"
 
+#include "effects/LoopingTween.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
@@ -9,11 +10,10 @@ void ToAndFro::Play() {
     // Starting from +angle keeps the swing on the short side of zero: an angle read back from the
     // transform is never negative, so a start at -angle would swing the long way round.
     transform->Rotate({0.f, 0.f, angle});
-    Tween::RotateBy(gameObject, {{"z", -2.f * angle},
-                                 {"time", time},
-                                 {"easetype", "easeInOutSine"},
-                                 {"looptype", "pingPong"},
-                                 {"islocal", true}});
+    LoopingTween(
+        TweenKind::RotateBy, gameObject,
+        {{"z", -2.f * angle}, {"time", time}, {"easetype", EaseType::easeInOutSine}, {"islocal", true}},
+        LoopType::pingPong);
 }
 
 void CloudEffect::Play() {
@@ -31,7 +31,7 @@ Coroutine CloudEffect::Drift() {
                                {"islocal", true}});
     co_await WaitForSeconds(time * (1.f - head));
     transform->localPosition = start;
-    Tween::MoveBy(
-        gameObject,
-        {{"x", distance}, {"time", time}, {"easetype", "linear"}, {"looptype", "loop"}, {"islocal", true}});
+    LoopingTween(TweenKind::MoveBy, gameObject,
+                 {{"x", distance}, {"time", time}, {"easetype", EaseType::linear}, {"islocal", true}},
+                 LoopType::loop);
 }

@@ -1,5 +1,6 @@
 #include "effects/TweenEffects.h"
 
+#include "effects/LoopingTween.h"
 #include "menus/SoundController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -11,51 +12,45 @@ namespace {
 // The sound a landing badge makes: the button click.
 constexpr int kLandingSound = static_cast<int>(SoundController::mySounds::kbuttonClick);
 
-void PingPongScale(GameObject* object, float x, float y, float seconds, const char* ease) {
-    Tween::ScaleTo(object,
-                   {{"x", x}, {"y", y}, {"time", seconds}, {"easetype", ease}, {"looptype", "pingPong"}});
-}
-
 }  // namespace
 
 void PlayButtonTween::Play() {
     Drives(kScale);
-    Tween::ScaleTo(gameObject, {{"scale", Vector3{1.06f, 1.06f, 0.f}},
-                                {"time", 0.5f},
-                                {"easetype", "linear"},
-                                {"looptype", "pingPong"}});
+    LoopingTween(TweenKind::ScaleTo, gameObject,
+                 {{"scale", Vector3{1.06f, 1.06f, 0.f}}, {"time", 0.5f}, {"easetype", EaseType::linear}},
+                 LoopType::pingPong);
 }
 
 void ButtonSimpleEffect::Play() {
     Drives(kScale);
-    PingPongScale(gameObject, 0.85f, 0.85f, 1.f, "linear");
+    PingPongScale(gameObject, 0.85f, 0.85f, 1.f, EaseType::linear);
 }
 
 void ScaleContinuousEffect::Play() {
     Drives(kScale);
     Vector3 s = transform->localScale;
-    PingPongScale(gameObject, s.x + 0.01f, s.y + 0.01f, 0.7f, "linear");
+    PingPongScale(gameObject, s.x + 0.01f, s.y + 0.01f, 0.7f, EaseType::linear);
 }
 
 void scaleAim::Play() {
     Drives(kScale);
     Vector3 s = transform->localScale;
-    PingPongScale(gameObject, s.x + 0.05f, s.y + 0.05f, 0.7f, "easeOutElastic");
+    PingPongScale(gameObject, s.x + 0.05f, s.y + 0.05f, 0.7f, EaseType::easeOutElastic);
 }
 
 void ArrowScaleEffect::Play() {
     Drives(kScale);
-    PingPongScale(gameObject, localScale_X, localScale_Y, time, "linear");
+    PingPongScale(gameObject, localScale_X, localScale_Y, time, EaseType::linear);
 }
 
 void ItemsScaleEffect::Play() {
     Drives(kScale);
-    PingPongScale(gameObject, ScaleMyObjectTo, ScaleMyObjectTo, Time_ScaleMyOject, "linear");
+    PingPongScale(gameObject, ScaleMyObjectTo, ScaleMyObjectTo, Time_ScaleMyOject, EaseType::linear);
 }
 
 void punchScale::Play() {
     Drives(kScale);
-    Tween::PunchScale(gameObject, {{"x", x}, {"y", y}, {"time", time}, {"looptype", "loop"}});
+    LoopingTween(TweenKind::PunchScale, gameObject, {{"x", x}, {"y", y}, {"time", time}}, LoopType::loop);
 }
 
 void CloudMovement::Play() {
@@ -65,11 +60,9 @@ void CloudMovement::Play() {
 
 void AmbientMovement::Play() {
     Drives(kPosition);
-    Tween::MoveBy(gameObject, {{"y", 1.f},
-                               {"time", 0.6f},
-                               {"delay", delay},
-                               {"easetype", "easeInOutExpo"},
-                               {"looptype", "pingPong"}});
+    LoopingTween(TweenKind::MoveBy, gameObject,
+                 {{"y", 1.f}, {"time", 0.6f}, {"delay", delay}, {"easetype", EaseType::easeInOutExpo}},
+                 LoopType::pingPong);
 }
 
 void MoveByEffect::Play() {
@@ -85,21 +78,21 @@ void MoveToEffect::Play() {
 void Rotation::Play() {
     Drives(kRotation);
     transform->Rotate({0.f, 0.f, 8.f});
-    Tween::RotateTo(gameObject,
-                    {{"z", -17.f}, {"speed", 20.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
+    LoopingTween(TweenKind::RotateTo, gameObject,
+                 {{"z", -17.f}, {"speed", 20.f}, {"easetype", EaseType::linear}}, LoopType::pingPong);
 }
 
 void RotationAnim::Play() {
     Drives(kRotation);
-    Tween::RotateBy(gameObject,
-                    {{"z", -360.f}, {"speed", 65.f}, {"easetype", "linear"}, {"looptype", "loop"}});
+    LoopingTween(TweenKind::RotateBy, gameObject,
+                 {{"z", -360.f}, {"speed", 65.f}, {"easetype", EaseType::linear}}, LoopType::loop);
 }
 
 void RotateByEffect::Play() {
     Drives(kRotation);
-    Tween::RotateBy(
-        gameObject,
-        {{"z", 150.f}, {"time", 10.f}, {"delay", 0.f}, {"easetype", "linear"}, {"looptype", "pingPong"}});
+    LoopingTween(TweenKind::RotateBy, gameObject,
+                 {{"z", 150.f}, {"time", 10.f}, {"delay", 0.f}, {"easetype", EaseType::linear}},
+                 LoopType::pingPong);
 }
 
 void WheelRotation::Play() {
