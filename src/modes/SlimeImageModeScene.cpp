@@ -119,37 +119,39 @@ void BuildResult(SceneShell& shell, SlimeImageMode& mode, Transform* wallet, Gam
     Transform* panel = result.panel;
     Image* ribbon = Picture(panel, "Ribbon", "Ribbon", {0, 492}, {560, 154});
     Label(ribbon->transform, "Heading", "Snap!", {0, 14}, {420, 80}, 50, Color::white());
-    Image* shot = Plate(panel, "ScreenImg", "Panel", {0, 90}, {330, 586});
+    Image* shot = Plate(panel, "ScreenImg", "Panel", {0, 124}, {280, 498});
     shot->preserveAspect = true;
     mode.ScreenImg = shot->gameObject;
     IconButton(panel, "CrossButton", "ButtonClose", {270, 470}, 96,
                On(ref, [](SlimeImageMode& m) { m.CrossButtonClicked(); }));
-    Button* save = LabelButton(panel, "SaveButton", "Save  +100", {0, -330}, {400, 116}, "PillMint",
+    // Below the picture, each on its own line inside the panel's border: what became of it, Save
+    // (then Play again and Home in its place), and the album.
+    Button* save = LabelButton(panel, "SaveButton", "Save  +100", {0, -270}, {400, 108}, "PillMint",
                                On(ref, [](SlimeImageMode& m) { m.SaveButtonClicked(); }));
     save->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.5f);
     mode.SaveButton = save->gameObject;
-    Text* saved = Label(panel, "SaveImageText", "Saved to your album!", {0, -250}, {560, 60}, 36, kPink);
+    Text* saved = Label(panel, "SaveImageText", "Saved to your album!", {0, -175}, {520, 56}, 34, kPink);
     saved->gameObject->SetActive(false);
     mode.SaveImageText = saved->gameObject;
     // Paid coins start at the Save button and fly to the counter (the wallet hangs from the
     // top-right corner, 24 x 28 in).
     GameObject* target = GameObject::Create("CoinTarget", wallet);
-    target->transform->localPosition = {-375.f + 24.f, -330.f - 667.f + 28.f, 0};
+    target->transform->localPosition = {-375.f + 24.f, -270.f - 667.f + 28.f, 0};
     mode.CoinTarget = target;
 
     // Play again and Home take the Save button's place once it has been pressed.
-    GameObject* buttons = Group(panel, "ResultButtons", {0, -330}, {600, 120});
+    GameObject* buttons = Group(panel, "ResultButtons", {0, -270}, {540, 108});
     mode.PlayAgainButton =
-        LabelButton(buttons->transform, "PlayAgainButton", "Play again", {-150, 0}, {280, 104}, "PillPink",
+        LabelButton(buttons->transform, "PlayAgainButton", "Play again", {-130, 0}, {250, 104}, "PillPink",
                     On(ref, [](SlimeImageMode& m) { m.PlayAgainButtonClicked(); }))
             ->gameObject;
     mode.MainMenuButton =
-        LabelButton(buttons->transform, "MainMenuButton", "Home", {150, 0}, {240, 104}, "PillLavender",
+        LabelButton(buttons->transform, "MainMenuButton", "Home", {140, 0}, {230, 104}, "PillLavender",
                     On(ref, [](SlimeImageMode& m) { m.HomeButtonClicked(); }))
             ->gameObject;
     mode.PlayAgainButton->SetActive(false);
     mode.MainMenuButton->SetActive(false);
-    LabelButton(panel, "ResultAlbumButton", "My pictures", {0, -436}, {300, 84}, "PillBlue",
+    LabelButton(panel, "ResultAlbumButton", "My pictures", {0, -384}, {300, 88}, "PillBlue",
                 [album] { album->SetActive(true); });
     mode.Uiobjs[2] = result.root;
     mode.Uiobjs[3] = buttons;

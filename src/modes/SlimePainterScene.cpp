@@ -6,6 +6,8 @@
 #include "modes/SlimePainterScene.h"
 
 #include "effects/TweenEffects.h"
+#include "menus/GameSound.h"
+#include "menus/SoundController.h"
 #include "modes/CaptureAndSave.h"
 #include "modes/SideModeParts.h"
 #include "modes/SlimePainter.h"
@@ -34,11 +36,14 @@ using namespace SceneKit;
 
 namespace {
 
-constexpr float kTrayY = 170.f;  // the tray's centre above the bottom edge
-constexpr float kTrayHidden = -200.f;
-constexpr float kPaintSize = 78.f;
-constexpr float kPaintStep = 82.f;
-constexpr int kPaintsPerRow = 8;
+// Fourteen paints and the rainbow in three rows of five: each a fingertip wide with a gap around it.
+constexpr Vector2 kTraySize{680, 400};
+constexpr float kTrayY = 220.f;  // the tray's centre above the bottom edge
+constexpr float kTrayHidden = -kTraySize.y * 0.5f - 20.f;
+constexpr float kPaintSize = 96.f;
+constexpr Vector2 kPaintStep{120.f, 108.f};
+constexpr float kPaintsTop = 114.f;  // the first row's centre, on the tray's face
+constexpr int kPaintsPerRow = 5;
 
 // A tween of an element's anchored position, so the slide keeps to its edge on any screen.
 void Slide(GameObject* element, const std::string& id, Vector2 from, Vector2 to, EaseType ease,
@@ -90,14 +95,13 @@ Button* PaintButton(Transform* tray, SlimePainter& painter, int slot, const std:
 
 GameObject* BuildTray(Transform* canvas, SlimePainter& painter) {
     Image* tray =
-        UIFactory::CreateImage("PaintPanel", canvas, {}, {720, 220}, Resources::LoadSprite("PaintTray"));
+        UIFactory::CreateImage("PaintPanel", canvas, {}, kTraySize, Resources::LoadSprite("PaintTray"));
     Pin(tray->gameObject, {0.5f, 0.f}, {0, kTrayY});
     Ref<SlimePainter> ref = &painter;
     const int count = static_cast<int>(SlimePalettes::kPaint.size());
     for (int slot = 0; slot <= count; ++slot) {
-        int row = slot / kPaintsPerRow, col = slot % kPaintsPerRow;
-        float rowWidth = (row == 0 ? kPaintsPerRow : count + 1 - kPaintsPerRow) * kPaintStep;
-        Vector2 at{-rowWidth * 0.5f + kPaintStep * (col + 0.5f), 46.f - row * 92.f};
+        const int row = slot / kPaintsPerRow, col = slot % kPaintsPerRow;
+        const Vector2 at{kPaintStep.x * (col - (kPaintsPerRow - 1) * 0.5f), kPaintsTop - row * kPaintStep.y};
         bool rainbow = slot == count;
         Button* b = PaintButton(tray->transform, painter, slot,
                                 rainbow ? "RainbowButton" : "Paint" + std::to_string(slot), at);
@@ -105,10 +109,14 @@ GameObject* BuildTray(Transform* canvas, SlimePainter& painter) {
         if (rainbow) {
             b->GetComponent<Image>()->sprite = Resources::LoadSprite("ButtonRainbow");
             b->transform->Find("Rim")->gameObject->SetActive(false);
-            b->onClick.AddListener([ref, outline] { ref->OnRainbowColorClicked(outline); });
+            b->onClick.AddListener([ref, outline] {
+                SoundController::Play(GameSound::ItemTap);
+                ref->OnRainbowColorClicked(outline);
+            });
         } else {
             b->GetComponent<Image>()->color = PaintColor(slot);
             b->onClick.AddListener([ref, outline, slot] {
+                SoundController::Play(GameSound::ItemTap);
                 ref->OnPaintColorClicked(slot);
                 ref->ShowOutline_CurrentColor(outline);
             });
@@ -121,7 +129,10 @@ GameObject* BuildTray(Transform* canvas, SlimePainter& painter) {
 
 GameObject* BuildOkButton(Transform* canvas, SlimePainter& painter) {
     Ref<SlimePainter> ref = &painter;
-    Button* ok = IconButton(canvas, "OkButton", "ButtonOk", {}, 132, [ref] { ref->OkButtonClicked(); });
+    Button* ok = IconButton(canvas, "OkButton", "ButtonOk", {}, 132, [ref] {
+        SoundController::Play(GameSound::Click);
+        ref->OkButtonClicked();
+    });
     Pin(ok->gameObject, {1.f, 0.f}, {-92, 2 * kTrayY + 70});
     Slide(ok->gameObject, "In", {200, 2 * kTrayY + 70}, {-92, 2 * kTrayY + 70}, EaseType::easeOutBack, 0.45f);
     Slide(ok->gameObject, "Out", {-92, 2 * kTrayY + 70}, {200, 2 * kTrayY + 70}, EaseType::easeInQuad, 0.3f);
@@ -144,8 +155,10 @@ GameObject* BuildDonePopup(Transform* canvas, SlimePainter& painter) {
     Ref<SlimePainter> ref = &painter;
     LabelButton(panel, "DoneButton", "Done!", {-130, -170}, {230, 104}, "PillPink",
                 [ref] { ref->DoneButtonClicked(); });
-    LabelButton(panel, "NoButton", "Not yet", {130, -170}, {230, 104}, "PillMint",
-                [ref] { ref->NoButtonClicked(); });
+    LabelButton(panel, "NoButton", "Not yet", {130, -170}, {230, 104}, "PillMint", [ref] {
+        SoundController::Play(GameSound::Click);
+        ref->NoButtonClicked();
+    });
     root->SetActive(false);
     return root;
 }
@@ -209,11 +222,15 @@ GameObject* BuildBlink(Transform* canvas) {
     return flash->gameObject;
 }
 
-// The top of the screen: settings on the left, the coin counter on the right.
+// The top of the screen: the way home and the settings on the left, the coin counter on the right.
+// Without the cross a player who does not want to finish a picture would have no way out.
 GameObject* BuildTopBar(Transform* canvas, SlimePainter& painter, GameObject*& wallet) {
     GameObject* bar = UIFactory::CreateElement("TopBar", canvas, {}, {750, 1334});
     bar->GetComponent<RectTransform>()->Stretch();
-    SettingsRow(bar->transform, painter, nullptr);
+    Ref<SlimePainter> ref = &painter;
+    SettingsRow(bar->transform, painter, [ref] {
+        if (!ref->loading) ref->HomeButtonClicked();
+    });
     wallet = CoinWalletPrefab(bar->transform);
     painter.CoinsText_SlimePainter = wallet->transform->Find("CoinsText")->gameObject;
     return bar;

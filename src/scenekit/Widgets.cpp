@@ -115,7 +115,9 @@ Button* LabelButton(Transform* parent, const std::string& name, const std::strin
                     Vector2 size, const std::string& pill, std::function<void()> onClick) {
     size.y = std::max(size.y, 88.f);
     Button* b = PressableButton(parent, name, pill, position, size, 0.94f, std::move(onClick));
-    Label(b->transform, "Label", label, {0, 4}, size, size.y * 0.42f, Color::white());
+    // The label keeps clear of the pill's round ends: a long one is set smaller instead of touching them.
+    const float fontSize = FittingFontSize(label, size.y * 0.42f, size.x - size.y * 0.6f);
+    Label(b->transform, "Label", label, {0, 4}, size, fontSize, Color::white());
     return b;
 }
 

@@ -60,7 +60,7 @@ GameObject* Build(SceneShell& shell, SlimePainter& painter, Transform* tray) {
             Chip(picker.panel, i++, item.id, Resources::LoadTexture(item.picture), &item, ref, root);
     IconButton(picker.panel, "SheetCloseButton", "ButtonClose", {270, 212}, 96, close);
     Button* open =
-        IconButton(tray, "SheetButton", "ModeClassic", {-290, 176}, 112, [root] { root->SetActive(true); });
+        IconButton(tray, "SheetButton", "ModeClassic", {-280, 266}, 112, [root] { root->SetActive(true); });
     open->gameObject->AddComponent<ItemsScaleEffect>(1.06f, 0.8f);
     return picker.root;
 }

@@ -7,6 +7,7 @@
 #include "modes/PhotoModeFixture.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "support/ScreenRects.h"
 #include "support/WasmSkip.h"
 
 namespace fs = std::filesystem;
@@ -144,6 +145,36 @@ TEST_F(SlimeImageModeTest, SnapSavesAPngNamedByTimeAndSavePaysOnceWithAJpg) {
     EXPECT_TRUE(Shown("SaveImageText"));
     EXPECT_TRUE(Shown("PlayAgainButton"));
     EXPECT_TRUE(Shown("MainMenuButton"));
+}
+
+// The result controls sit on the panel's cream face, clear of its rim and of each other, before
+// and after Save swaps its button for Play again and Home.
+TEST_F(SlimeImageModeTest, TheResultControlsSitApartOnThePanelsFace) {
+    EnterPhotoMode();
+    PickThroughTheScene(Picture("me.png", {1, 0, 0, 1}, {0, 1, 0, 1}));
+    Mode().TakeAShot();
+    TestDriver::RunFrames(30);
+    GameObject* panel = GameObject::Find("ResultPanel")->transform->Find("Panel")->gameObject;
+    const Rect outer = ScreenRects::Of(panel);
+    // The face of the panel art: its rim is 34 of 640 wide at the sides, 34 and 46 of 760 at the
+    // top and the bottom.
+    const Rect face{outer.x + outer.width * 34 / 640, outer.y + outer.height * 46 / 760,
+                    outer.width * 572 / 640, outer.height * 680 / 760};
+    auto check = [&face](std::vector<const char*> names) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            GameObject* o = GameObject::Find(names[i]);
+            ASSERT_TRUE(o) << names[i];
+            const Rect r = ScreenRects::Of(o);
+            EXPECT_TRUE(ScreenRects::Inside(r, face)) << names[i];
+            for (size_t j = i + 1; j < names.size(); ++j)
+                EXPECT_GE(ScreenRects::Gap(r, ScreenRects::Of(GameObject::Find(names[j]))), 10.f)
+                    << names[i] << " and " << names[j];
+        }
+    };
+    check({"ScreenImg", "SaveButton", "ResultAlbumButton"});
+    ASSERT_TRUE(TestDriver::TapObject("SaveButton"));
+    TestDriver::RunFrames(30);
+    check({"ScreenImg", "SaveImageText", "PlayAgainButton", "MainMenuButton", "ResultAlbumButton"});
 }
 
 TEST_F(SlimeImageModeTest, TwoSnapsInTheSameSecondKeepBothPictures) {

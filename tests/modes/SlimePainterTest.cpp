@@ -5,7 +5,10 @@
 
 #include <fstream>
 
+#include "menus/GameSound.h"
+#include "menus/SoundController.h"
 #include "modes/SlimePainter.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/device/DeviceGallery.h"
 #include "platform/input/TestDriver.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -21,6 +24,7 @@
 #include "support/GameFixture.h"
 #include "support/OffscreenScreen.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ScreenRects.h"
 
 namespace fs = std::filesystem;
 
@@ -236,5 +240,66 @@ TEST_F(SlimePainterTest, TheBackKeyAnswersTheDonePopupThenLeavesForTheHub) {
     EXPECT_TRUE(Painter().FadeImage->activeSelf());
     EXPECT_TRUE(Painter().MainMenu_loading);
 }
+
+TEST_F(SlimePainterTest, TheCrossInTheTopBarLeavesForTheHubWithoutFinishing) {
+    ASSERT_TRUE(TestDriver::TapObject("CrossButton"));
+    EXPECT_TRUE(Painter().FadeImage->activeSelf());
+    EXPECT_TRUE(Painter().MainMenu_loading);
+}
+
+TEST_F(SlimePainterTest, TappingAPaintOrTheRainbowSoundsItsTap) {
+    ASSERT_TRUE(SoundController::instance);
+    auto tapSound = [] {
+        return SoundController::instance->GameSounds[GameSound::ItemTap]->GetComponent<AudioSource>();
+    };
+    for (const char* button : {"Paint4", "RainbowButton"}) {
+        SCOPED_TRACE(button);
+        tapSound()->Stop();
+        ASSERT_TRUE(TestDriver::TapObject(button));
+        EXPECT_TRUE(tapSound()->isPlaying());
+    }
+}
+
+// The painter on phones of other shapes: the tray's paints stay a fingertip wide with room between
+// them, and every control is on the screen.
+struct PhoneShape {
+    int width, height;
+};
+
+class PainterOnPhoneTest : public SlimePainterTest, public ::testing::WithParamInterface<PhoneShape> {
+  protected:
+    void BeforeEnter() override { SetScreen(GetParam().width, GetParam().height); }
+};
+
+TEST_P(PainterOnPhoneTest, PaintsAreAFingertipWideApartAndOnTheScreen) {
+    std::vector<GameObject*> paints;
+    for (int i = 0; i < static_cast<int>(SlimePalettes::kPaint.size()); ++i)
+        paints.push_back(GameObject::Find("Paint" + std::to_string(i)));
+    paints.push_back(GameObject::Find("RainbowButton"));
+    const float scale = ScreenRects::Scale(paints.front());
+    const Rect tray = ScreenRects::Of(Painter().PaintPanel.get());
+    for (size_t i = 0; i < paints.size(); ++i) {
+        ASSERT_TRUE(paints[i]) << i;
+        const Rect r = ScreenRects::Of(paints[i]);
+        EXPECT_GE(r.width / scale, 88.f) << paints[i]->name;
+        EXPECT_TRUE(ScreenRects::Inside(r, tray)) << paints[i]->name;
+        for (size_t j = i + 1; j < paints.size(); ++j)
+            EXPECT_GE(ScreenRects::Gap(r, ScreenRects::Of(paints[j])) / scale, 10.f)
+                << paints[i]->name << " and " << paints[j]->name;
+    }
+    for (const char* control : {"PaintPanel", "OkButton", "SheetButton", "CrossButton", "CoinAnim"}) {
+        GameObject* o = GameObject::Find(control);
+        ASSERT_TRUE(o) << control;
+        EXPECT_TRUE(ScreenRects::InsideScreen(ScreenRects::Of(o))) << control;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PainterOnPhoneTest,
+                         ::testing::Values(PhoneShape{750, 1334}, PhoneShape{1080, 2340},
+                                           PhoneShape{1080, 1920}, PhoneShape{450, 800}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace
