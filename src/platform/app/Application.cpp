@@ -216,7 +216,6 @@ bool Application::Start(const CommandLine& options, const GameDescriptor& game) 
     if (!game.backdropSprite.empty())
         if (auto backdrop = Resources::LoadSprite(game.backdropSprite))
             run->display->backend().SetBackdrop(backdrop->texture);
-    AudioDevice::AllowOpenOnFirstUse(true);  // the first sound opens it: start-up does not wait for it
     Browser::launchEnabled = !options.headless;
     ImagePicker::desktopChooserEnabled = !options.headless;
     ImagePicker::scriptedAnswer = options.photo;
@@ -250,6 +249,12 @@ bool Application::Step() {
         r.captured = true;
     }
     Engine::Frame();
+    if (r.frame == 0) {
+        // The sound device opens once the first frame is on screen: start-up does not wait for it,
+        // and the sounds asked for meanwhile start on the next frame.
+        AudioDevice::AllowOpenOnFirstUse(true);
+        AudioDevice::OpenIfAsked();
+    }
     ++r.frame;
     return !(r.options.headless && !r.options.replay.empty() && InputSystem::ReplayFinished());
 }

@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OggLength.h"
+#include "platform/core/Background.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlMixer.h"
 
@@ -35,15 +36,30 @@ AudioClip::~AudioClip() {
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<uint8_t> bytes, const std::string& name) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     std::string error;
+    SdlMixer::WavSamples wav;
     const bool fits = !bytes.empty() && bytes.size() <= static_cast<size_t>(kMaxClipBytes);
     if (fits && OggLength::Measure(bytes, clip->length_)) {
         clip->ogg_ = std::move(bytes);  // the mixer decodes it when it first plays
-    } else if (!fits || !SdlMixer::DecodeWav(bytes, clip->samples_, clip->length_, error)) {
+    } else if (!fits || !SdlMixer::ReadWav(bytes, wav, clip->length_, error)) {
         Log::WarnOnce("clip:" + name, "sound '" + name + "' is not a readable WAV or Ogg Vorbis");
         return nullptr;
+    } else if (wav.InMixerFormat()) {
+        clip->samples_ = std::move(wav.bytes);
+    } else {
+        clip->converting_ =
+            Background::Start([wav = std::move(wav)] { return SdlMixer::ToMixerFormat(wav); });
     }
     clip->name = name;
     return clip;
+}
+
+void AudioClip::Settle() const {
+    if (converting_.valid()) samples_ = converting_.get();
+}
+
+size_t AudioClip::bytes() const {
+    Settle();
+    return samples_.size() + ogg_.size();
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
@@ -63,10 +79,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
 }
 
 void* AudioClip::Chunk() {
-    if (chunk_ || chunkFailed_ || (samples_.empty() && ogg_.empty()) || !AudioDevice::OpenOnFirstUse())
-        return chunk_;
-    std::string error;
-    chunk_ = ogg_.empty() ? SdlMixer::ChunkOver(samples_, error) : SdlMixer::DecodeChunk(ogg_, error);
+    const bool silent = samples_.empty() && ogg_.empty() && !converting_.valid();
+    if (chunk_ || chunkFailed_ || silent || !AudioDevice::OpenOnFirstUse()) return chunk_;
+    Settle();  // only once there is a device to play on: start-up never waits for the resampler
+    std::string error = "SDL could not convert its samples";
+    if (!samples_.empty() || !ogg_.empty())
+        chunk_ = ogg_.empty() ? SdlMixer::ChunkOver(samples_, error) : SdlMixer::DecodeChunk(ogg_, error);
     if (!chunk_) {
         chunkFailed_ = true;
         Log::WarnOnce("clip:" + name, "sound '" + name + "' cannot be played: " + error);

@@ -1,12 +1,14 @@
 #pragma once
-// A sound the game can play, decoded when it is loaded into the samples the mixer plays (the file's
-// bytes are not kept). Its first play opens the sound device if none is open yet, and wraps the
-// samples in a mixer chunk without copying or converting them, so the first touch of a scene does
+// A sound the game can play, read when it is loaded and brought to the samples the mixer plays (the
+// file's bytes are not kept); a file in another format is converted on a worker thread meanwhile, so
+// loading does not wait for the resampler. Its first play opens the sound device if none is open yet, and
+// wraps the samples in a mixer chunk without copying or converting them, so the first touch of a scene does
 // not stall. Its length is known without a device, so sources keep exact play/pause state in
 // silent and headless runs too.
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,11 +33,14 @@ class AudioClip {
     // made from the samples.
     void* Chunk();
     // Bytes of samples held.
-    size_t bytes() const { return samples_.size() + ogg_.size(); }
+    size_t bytes() const;
 
   private:
     AudioClip() = default;
-    std::vector<uint8_t> samples_;
+    // Waits for the samples being converted, if they still are.
+    void Settle() const;
+    mutable std::vector<uint8_t> samples_;
+    mutable std::future<std::vector<uint8_t>> converting_;
     std::vector<uint8_t> ogg_;  // an Ogg Vorbis file, kept whole until the mixer decodes it
     void* chunk_ = nullptr;
     bool chunkFailed_ = false;

@@ -11,6 +11,8 @@ struct State {
     bool open = false;
     bool triedAndFailed = false;
     bool openOnFirstUse = false;
+    bool asked = false;  // a sound wanted the device before it was allowed to open
+    int openings = 0;
     // Which source started the sound on each channel; a finished channel is reused by the mixer, so
     // ownership is checked before a source touches it.
     std::array<const void*, AudioDevice::kChannels> owners{};
@@ -37,6 +39,7 @@ bool AudioDevice::Open() {
     }
     s.owners.fill(nullptr);
     s.open = true;
+    ++s.openings;
     return true;
 }
 
@@ -46,12 +49,25 @@ void AudioDevice::AllowOpenOnFirstUse(bool allow) {
 
 bool AudioDevice::OpenOnFirstUse() {
     State& s = S();
+    if (!s.open && !s.openOnFirstUse) s.asked = true;
     if (s.open || !s.openOnFirstUse || s.triedAndFailed) return s.open;
     return Open();
 }
 
+void AudioDevice::OpenIfAsked() {
+    State& s = S();
+    if (!s.asked) return;
+    s.asked = false;
+    if (!s.open && !s.triedAndFailed) Open();
+}
+
+int AudioDevice::Openings() {
+    return S().openings;
+}
+
 void AudioDevice::Close() {
     State& s = S();
+    s.asked = false;
     if (!s.open) return;
     SdlMixer::Close();
     s.owners.fill(nullptr);

@@ -10,8 +10,15 @@ class AudioDevice {
     // The device may open when the first sound plays (the game starts without waiting for it).
     static void AllowOpenOnFirstUse(bool allow);
     // Open() the first time a sound needs the device, if allowed; a device that failed to open is
-    // not tried again. True when the device is open.
+    // not tried again. True when the device is open. Asked while not allowed, it notes that a sound
+    // is waiting for the device.
     static bool OpenOnFirstUse();
+    // Opens the device if a sound asked for it while opening was not allowed yet (the game opens it
+    // after its first frame is shown); the sources that asked start their sounds then.
+    static void OpenIfAsked();
+    // How many times the device has opened: a source that found it closed tries again after this
+    // changes.
+    static int Openings();
     static void Close();
     static bool IsOpen();
     // Starts `chunk` (a Mix_Chunk) on a free channel for `owner`; -1 when none is free or closed.

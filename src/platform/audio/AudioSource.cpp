@@ -30,7 +30,20 @@ bool AudioSource::Alive(const Voice& v) const {
 
 void AudioSource::StartVoice(Voice& v) {
     v.startedAt = Time::timeAsDouble;
+    SendToMixer(v);
+}
+
+void AudioSource::SendToMixer(Voice& v) {
+    v.openings = AudioDevice::Openings();
     v.channel = AudioDevice::Play(this, v.clip ? v.clip->Chunk() : nullptr, v.loop, EffectiveVolume(v));
+}
+
+// A voice asked for while the device was still closed sounds once it has opened, if it is still
+// within its length then: the music that starts with the first scene is not lost to a device that
+// opens after the first frame.
+void AudioSource::CatchUp(Voice& v) {
+    if (v.channel < 0 && !paused_ && v.openings != AudioDevice::Openings() && AudioDevice::IsOpen())
+        SendToMixer(v);
 }
 
 void AudioSource::StopVoice(Voice& v) {
@@ -123,9 +136,13 @@ void AudioSource::Update() {
             StopVoice(main_);
             mainActive_ = false;
         } else {
+            CatchUp(main_);
             AudioDevice::SetVolume(this, main_.channel, EffectiveVolume(main_));
         }
     }
     Prune();
-    for (auto& v : oneShots_) AudioDevice::SetVolume(this, v.channel, EffectiveVolume(v));
+    for (auto& v : oneShots_) {
+        CatchUp(v);
+        AudioDevice::SetVolume(this, v.channel, EffectiveVolume(v));
+    }
 }

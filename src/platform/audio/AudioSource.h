@@ -44,11 +44,14 @@ class AudioSource : public Cloneable<AudioSource> {
         bool loop = false;
         float volumeScale = 1.f;
         double startedAt = 0;  // game time at which the voice would have started, pauses removed
+        int openings = -1;     // AudioDevice::Openings() when the mixer was last asked to play it
     };
     bool Alive(const Voice& v) const;
     double Now() const;
     float EffectiveVolume(const Voice& v) const { return mute ? 0.f : volume * v.volumeScale; }
     void StartVoice(Voice& v);
+    void SendToMixer(Voice& v);
+    void CatchUp(Voice& v);
     void StopVoice(Voice& v);
     void Prune();
 

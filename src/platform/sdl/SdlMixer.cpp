@@ -66,8 +66,12 @@ bool Convert(std::vector<uint8_t>& samples, SDL_AudioFormat fromFormat, int from
 }
 }  // namespace
 
-bool SdlMixer::DecodeWav(const std::vector<uint8_t>& wav, std::vector<uint8_t>& samples, float& seconds,
-                         std::string& error) {
+bool SdlMixer::WavSamples::InMixerFormat() const {
+    return format == AUDIO_S16SYS && channels == kOutputChannels && rate == kRate;
+}
+
+bool SdlMixer::ReadWav(const std::vector<uint8_t>& wav, WavSamples& samples, float& seconds,
+                       std::string& error) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
@@ -77,19 +81,28 @@ bool SdlMixer::DecodeWav(const std::vector<uint8_t>& wav, std::vector<uint8_t>& 
         return false;
     }
     const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) {
+    SDL_AudioCVT cvt;
+    if (frameBytes <= 0 || spec.freq <= 0 ||
+        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kOutputChannels, kRate) <
+            0) {
         SDL_FreeWAV(buffer);
-        error = "no samples";
+        error = frameBytes <= 0 || spec.freq <= 0 ? "no samples" : SDL_GetError();
         return false;
     }
     seconds = static_cast<float>(length / static_cast<Uint32>(frameBytes)) / static_cast<float>(spec.freq);
-    samples.assign(buffer, buffer + length);
+    samples.bytes.assign(buffer, buffer + length);
+    samples.format = spec.format;
+    samples.channels = spec.channels;
+    samples.rate = spec.freq;
     SDL_FreeWAV(buffer);
-    if (!Convert(samples, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kOutputChannels, kRate)) {
-        error = SDL_GetError();
-        return false;
-    }
     return true;
+}
+
+std::vector<uint8_t> SdlMixer::ToMixerFormat(WavSamples samples) {
+    if (!Convert(samples.bytes, samples.format, samples.channels, samples.rate, AUDIO_S16SYS, kOutputChannels,
+                 kRate))
+        samples.bytes.clear();
+    return std::move(samples.bytes);
 }
 
 void* SdlMixer::ChunkOver(std::vector<uint8_t>& samples, std::string& error) {

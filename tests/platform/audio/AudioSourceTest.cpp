@@ -162,3 +162,61 @@ TEST(AudioClipTest, ASoundIsHeldOnceInTheMixersFormatAndItsFirstPlayOpensTheDevi
     AudioDevice::Close();
     AudioDevice::AllowOpenOnFirstUse(false);
 }
+
+// The game opens the device after its first frame: what scenes asked for before then is handed to
+// the mixer on the next frame, once, if it is still within its length and not paused.
+class DeferredDeviceTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        SKIP_IN_WASM("the mixer needs a sound device, and node has none");
+        AudioDevice::Close();
+        AudioDevice::AllowOpenOnFirstUse(false);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        AudioDevice::Close();
+        AudioDevice::AllowOpenOnFirstUse(false);
+    }
+    AudioSource* Speaker(const char* name, float seconds) {
+        auto* s = GameObject::Create(name)->AddComponent<AudioSource>();
+        s->clip = Tone(seconds, name);
+        return s;
+    }
+};
+
+TEST_F(DeferredDeviceTest, SoundsAskedForBeforeTheDeviceOpenedStartOnceItHas) {
+    AudioSource* music = Speaker("music", 0.5f);
+    music->loop = true;
+    music->Play();
+    AudioSource* blip = Speaker("blip", 0.05f);  // over before the device opens
+    blip->Play();
+    Engine::RunFrames(5);
+    AudioSource* chime = Speaker("chime", 0.5f);
+    chime->PlayOneShot(chime->clip);
+    AudioSource* paused = Speaker("paused", 0.5f);
+    paused->Play();
+    paused->Pause();
+    EXPECT_FALSE(AudioDevice::IsOpen());
+    const long long before = AudioDevice::SoundsStarted();
+
+    AudioDevice::AllowOpenOnFirstUse(true);
+    AudioDevice::OpenIfAsked();
+    ASSERT_TRUE(AudioDevice::IsOpen());
+    Engine::RunFrames(1);
+    EXPECT_EQ(AudioDevice::SoundsStarted() - before, 2);  // the music and the chime
+    EXPECT_EQ(AudioDevice::ChannelsHeldBy(music), 1);
+    EXPECT_EQ(AudioDevice::ChannelsHeldBy(chime), 1);
+    EXPECT_EQ(AudioDevice::ChannelsHeldBy(blip), 0);
+    Engine::RunFrames(3);
+    EXPECT_EQ(AudioDevice::SoundsStarted() - before, 2);  // each once
+    paused->UnPause();
+    Engine::RunFrames(1);
+    EXPECT_EQ(AudioDevice::ChannelsHeldBy(paused), 1);
+}
+
+TEST_F(DeferredDeviceTest, TheDeviceStaysClosedWhenNoSoundAskedForIt) {
+    AudioDevice::AllowOpenOnFirstUse(true);
+    AudioDevice::OpenIfAsked();
+    EXPECT_FALSE(AudioDevice::IsOpen());
+}
