@@ -80,9 +80,7 @@ void BuildClassicModeScene() {
     body.controller->Speed_ProgressBar = 0.25f;  // a full bar every four seconds of play
 
     Ref<SlimeClassicGamePlay> ref = play;
-    shell.backAction = [ref] { ref->HomeButtonClicked(); };
-    play->HomeButton =
-        IconButton(shell.canvas(), "HomeButton", "ButtonHome", {-285, 590}, 112, shell.backAction)
-            ->gameObject;
+    // Pinned to the top-left corner, on the coin counter's row on any screen shape, as in the hub.
+    play->HomeButton = shell.HomeButton([ref] { ref->HomeButtonClicked(); })->gameObject;
     play->FadeImage = shell.Loading().root;
 }

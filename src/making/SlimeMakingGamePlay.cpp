@@ -204,6 +204,9 @@ void SlimeMakingGamePlay::DecorationIconClicked() {
 
 void SlimeMakingGamePlay::ShowEndPanel() {
     if (quitRequested_) return;  // the player is already on the way out: nothing is kept
+    // The step's instruction leaves with the last step: the panel's coin counter comes down over
+    // the place where it stood.
+    Restart(CreateYourSlime_Text, "Hide");
     SetShown(MySlimeModeEndPanel, true);
 }
 

@@ -101,12 +101,14 @@ GameObject* LostView(Transform* panel, LevelEndPanel& end) {
         Label(view->transform, "LoseHint", "Look at the hint and try once more!", {70, 50}, {420, 90}, 30);
     hint->wrap = true;
     hint->gameObject->AddComponent<FadeColorEffect>();
-    Button* retry = LabelButton(view->transform, "TryAgainButton", "Try again", {-120, -90}, {300, 116},
+    // Three buttons across the panel's face with a finger's room between them, even while the
+    // first one breathes.
+    Button* retry = LabelButton(view->transform, "TryAgainButton", "Try again", {-150, -75}, {260, 112},
                                 "PillPink", [ref] { ref->TryAgainButtonClicked(); });
     retry->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.6f);
-    LabelButton(view->transform, "ContinueButton", "Skip", {115, -90}, {170, 100}, "PillLavender",
+    LabelButton(view->transform, "ContinueButton", "Skip", {82, -75}, {170, 100}, "PillLavender",
                 [ref] { ref->ContinueButtonClicked(); });
-    IconButton(view->transform, "AdButton", "ButtonVideo", {262, -90}, 96, [ref] { ref->PlayAd(); });
+    IconButton(view->transform, "AdButton", "ButtonVideo", {234, -75}, 96, [ref] { ref->PlayAd(); });
     view->SetActive(false);
     return view;
 }

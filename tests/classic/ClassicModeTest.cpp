@@ -20,6 +20,7 @@
 #include "state/PrefKeys.h"
 #include "state/SlimeDataManager.h"
 #include "support/GameFixture.h"
+#include "support/ScreenBoxes.h"
 
 namespace {
 
@@ -321,5 +322,32 @@ TEST_F(ClassicModeTest, TheBackKeyLeavesLikeHomeAndOnlyOnce) {
     TestDriver::RunFrames(5 * 60 + 1);
     EXPECT_EQ(ActiveScene(), "ModeSelection");
 }
+
+// On every phone shape the home button sits in the top corner on the coin counter's row, inside
+// the screen, and the progress bar lies wholly on the screen.
+class ClassicLayoutTest : public ClassicModeTest,
+                          public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ClassicLayoutTest, TheTopRowAndTheBarFitTheScreen) {
+    SetScreen(GetParam().first, GetParam().second);
+    Enter("ClassicMode");
+    TestDriver::RunFrames(2);
+    const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    const Rect home = ScreenBoxes::Of(GameObject::Find("HomeButton"));
+    const Rect coins = ScreenBoxes::Of(GameObject::Find("CoinAnim"));
+    const Rect bar = ScreenBoxes::Of(GameObject::Find("ProgressBarClassic"));
+    EXPECT_TRUE(ScreenBoxes::Inside(home, screen));
+    EXPECT_TRUE(ScreenBoxes::Inside(bar, screen));
+    EXPECT_NEAR(home.center().y, coins.center().y, home.height * 0.1f);
+    EXPECT_GT(ScreenBoxes::Gap(home, coins), 0.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClassicLayoutTest,
+                         ::testing::Values(std::pair{750, 1334}, std::pair{1080, 2340}, std::pair{450, 800},
+                                           std::pair{1080, 1920}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 }  // namespace

@@ -228,6 +228,17 @@ TEST_F(SlimeMakingGamePlayTest, TheBackKeyOnTheEndPanelGoesToThePlayersSlimes) {
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::MakeLevel, -1), 0);  // the slime was kept
 }
 
+TEST_F(SlimeMakingGamePlayTest, TheEndPanelLeavesNoInstructionUnderItsCoinCounter) {
+    MakeSlime("Classic", "Colour6", "DecorationCat");
+    ASSERT_TRUE(Shown("MySlimeModeEndPanel"));
+    TestDriver::RunFrames(30);  // the instruction's way out
+    for (const Ref<GameObject>& ribbon : {Making().ChooseSlimeType_Text, Making().CreateYourSlime_Text,
+                                          Making().AddColorText, Making().AddDecorationText}) {
+        const bool seen = ribbon->activeInHierarchy() && ribbon->transform->localScale.x > 0.01f;
+        EXPECT_FALSE(seen) << ribbon->name;
+    }
+}
+
 TEST_F(SlimeMakingGamePlayTest, TheQuitPopupStaysOrLeavesForTheHub) {
     Tap("CrossButton");
     EXPECT_TRUE(Shown("QuitPopup"));

@@ -17,6 +17,7 @@
 #include "slime/VectorGrid.h"
 #include "state/CoinAnim.h"
 #include "support/QuestFixture.h"
+#include "support/ScreenBoxes.h"
 #include "support/WasmSkip.h"
 
 namespace {
@@ -282,5 +283,36 @@ TEST_F(LevelEndPanelTest, EveryLevelIsWonThroughTapsOnItsWinningItems) {
         EXPECT_TRUE(Won());
     }
 }
+
+// On every phone shape the panel's buttons sit on its face, a finger's room apart, won or lost.
+class LevelEndPanelLayoutTest : public LevelEndPanelTest,
+                                public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LevelEndPanelLayoutTest, ButtonsStayOnThePanelAndApart) {
+    for (bool win : {false, true}) {
+        SetScreen(750, 1334);  // the challenge is played where the fixture's finger knows the bowl
+        if (win)
+            PlayToWin(3);
+        else
+            Play(3, Entry(3).colorIndex, WrongDecoration(3));
+        ASSERT_FALSE(HasFatalFailure());
+        SetScreen(GetParam().first, GetParam().second);
+        TestDriver::RunFrames(2 * kFps);  // everything popped in, laid out for this screen
+        GameObject* panel = Panel().transform->Find("Panel")->gameObject;
+        const Rect face = ScreenBoxes::Of(panel);
+        const float frame = face.width * 0.055f;  // the art's rim around the panel's face
+        GameObject* view = (win ? Panel().WinUi : Panel().LoseUi).get();
+        ASSERT_FALSE(ScreenBoxes::ShownButtons(view).empty());
+        ScreenBoxes::ExpectButtonsApartInside(view, face, frame, face.width * 0.012f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelEndPanelLayoutTest,
+                         ::testing::Values(std::pair{750, 1334}, std::pair{1080, 2340}, std::pair{450, 800},
+                                           std::pair{1080, 1920}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 }  // namespace
