@@ -23,7 +23,8 @@ namespace MySlimeModeItems {
 
 namespace {
 
-constexpr Vector2 kKindCard{164, 230};
+// Four kind cards fit the row side by side, so none starts cut off at the row's edge.
+constexpr Vector2 kKindCard{150, 230};
 constexpr Vector2 kSmallCard{132, 150};
 
 // A card button with the pressed look; `onClick` gets the item's own component once it is made.
@@ -37,12 +38,13 @@ Button* Card(Transform* parent, const std::string& name, Vector2 size, const cha
 GameObject* KindItem(Transform* parent, const Kind& kind) {
     Button* card = Card(parent, std::string("Kind") + kind.id, kKindCard, "PanelSmall");
     RawImage* slime =
-        UIFactory::CreateElement("Slime", card->transform, {0, 22}, {130, 130})->AddComponent<RawImage>();
+        UIFactory::CreateElement("Slime", card->transform, {0, 26}, {112, 112})->AddComponent<RawImage>();
     slime->texture = Resources::LoadTexture(kind.texture);
     slime->raycastTarget = false;
-    UIFactory::CreateImage("Frame", card->transform, {0, 22}, {144, 144}, Resources::LoadSprite("SlimeFrame"))
+    UIFactory::CreateImage("Frame", card->transform, {0, 26}, {124, 124}, Resources::LoadSprite("SlimeFrame"))
         ->raycastTarget = false;
-    Label(card->transform, "Label", kind.label, {0, -78}, {160, 56}, 28);
+    // On the card's face, clear of the rim the card's art has along its bottom.
+    Label(card->transform, "Label", kind.label, {0, -57}, {130, 42}, 28);
     auto* item = card->gameObject->AddComponent<QuestSlimeType>();
     item->SlimeTypeID = kind.id;
     item->SlimeTypeTexture = Sprite::Create(slime->texture, kind.texture);

@@ -13,6 +13,7 @@
 #include "slime/SlimeController.h"
 #include "state/PrefKeys.h"
 #include "support/MakingFixture.h"
+#include "support/ScreenBoxes.h"
 
 namespace {
 
@@ -249,5 +250,41 @@ TEST_F(SlimeMakingGamePlayTest, TheQuitPopupStaysOrLeavesForTheHub) {
     TestDriver::RunFrames(2);
     EXPECT_EQ(ActiveScene(), "ModeSelection");
 }
+
+// On every phone shape the kinds row shows all four kinds whole inside its panel, each name on
+// its card's face above the rim the card's art has at its bottom.
+class MakingLayoutTest : public MakingFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        SetScreen(GetParam().first, GetParam().second);
+        EnterMaking();
+    }
+};
+
+TEST_P(MakingLayoutTest, EveryKindShowsWholeWithItsNameOnItsCard) {
+    const Rect row = ScreenBoxes::Of(GameObject::Find("SlimeTypesScroll"));
+    int kinds = 0;
+    for (const char* kind : {"KindClearGlue", "KindWhiteGlue", "KindClassic", "KindMix"}) {
+        GameObject* card = GameObject::Find(kind);
+        ASSERT_NE(card, nullptr) << kind;
+        const Rect box = ScreenBoxes::Of(card);
+        EXPECT_TRUE(ScreenBoxes::Inside(box, row)) << kind << " is cut off by the row";
+        const Rect label = ScreenBoxes::Of(card->transform->Find("Label")->gameObject);
+        EXPECT_TRUE(ScreenBoxes::Inside(label, box)) << kind;
+        // Screen y grows downwards: the name ends above the card's bottom rim.
+        EXPECT_LE(label.yMax(), box.yMax() - box.height * 0.12f) << kind << "'s name sits on the rim";
+        ++kinds;
+    }
+    EXPECT_EQ(kinds, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MakingLayoutTest,
+                         ::testing::Values(std::pair{750, 1334}, std::pair{1080, 2340}, std::pair{450, 800},
+                                           std::pair{1080, 1920}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 }  // namespace
