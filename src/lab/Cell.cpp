@@ -35,7 +35,7 @@ void Cell::onClick() {
 // The cell itself is a plain element that the strip scales; its button presses in on its own.
 GameObject* CellPrefab(Transform* parent) {
     GameObject* root = UIFactory::CreateElement("Cell", parent, {}, {Cell::kStep, Cell::kStep});
-    Button* button = UIFactory::CreateButton("CellButton", root->transform, {}, {Cell::kStep, Cell::kStep},
+    Button* button = UIFactory::CreateButton("CellButton", root->transform, {}, {Cell::kSize, Cell::kSize},
                                              Resources::LoadSprite("RoundYellow"));
     button->transition = Selectable::Transition::Scale;
     button->pressedScale = 0.9f;

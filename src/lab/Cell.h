@@ -12,9 +12,11 @@ class UISimulator;
 
 class Cell : public Component {
   public:
-    // Cells are 100 units apart in the strip; the thumbnail leaves room for the chosen one's 1.2.
-    static constexpr float kStep = 100.f;
-    static constexpr float kThumbSize = 84.f;
+    // Cells are 108 units apart in the strip, each 92 across: a fingertip with a gap on each side that
+    // the chosen one's 1.2 leaves open; the thumbnail fits inside the round.
+    static constexpr float kStep = 108.f;
+    static constexpr float kSize = 92.f;
+    static constexpr float kThumbSize = 76.f;
 
     Ref<UISimulator> m_parent;
     Ref<Button> m_button;

@@ -19,7 +19,7 @@ namespace LabScreens {
 
 namespace {
 
-constexpr float kCardSize = 150.f;
+constexpr float kCardSize = 130.f;  // four across the band with room between them
 
 Ref<SlimeController> RefOf(SlimeController& c) {
     return Ref<SlimeController>(&c);
@@ -70,7 +70,7 @@ GameObject* Main(Transform* canvas, SlimeController& controller) {
     for (int i = 0; i < 4; ++i) {
         const Way& w = ways[i];
         Button* card =
-            ModeCard(band->transform, w.name, w.art, w.caption, {-255.f + 170.f * i, 34}, kCardSize, w.open);
+            ModeCard(band->transform, w.name, w.art, w.caption, {-240.f + 160.f * i, 30}, kCardSize, w.open);
         if (i == 0) card->gameObject->AddComponent<ItemsScaleEffect>(1.06f, 0.7f);
     }
     return screen;
@@ -99,11 +99,12 @@ UISimulator* Simulator(Transform* canvas, SlimeController& controller) {
 
     Image* band = BottomBand(screen->transform, "PresetBand", 200, 124);
     Label(band->transform, "PresetCount", "Swipe for more", {0, 66}, {400, 32}, 22);
-    ScrollRect* strip = UIFactory::CreateScrollView("PresetStrip", band->transform, {0, -12}, {690, 132});
+    // The strip ends inside the band's rim, so no preset is cut by it.
+    ScrollRect* strip = UIFactory::CreateScrollView("PresetStrip", band->transform, {0, -12}, {640, 132});
     auto* content = strip->content.Get(strip->gameObject);
     content->anchorMin = content->anchorMax = {0.f, 0.5f};
     content->pivot = {0.f, 0.5f};
-    content->sizeDelta = {690, Cell::kStep};
+    content->sizeDelta = {640, Cell::kStep};
     content->SetAnchoredPosition({6, 0});
     ui->m_transContent = content->gameObject;
     return ui;

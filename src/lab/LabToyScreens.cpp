@@ -58,8 +58,11 @@ void Tabs(Transform* screen, UICreate& ui) {
     }
 }
 
+// A tab's choices fill the band's face under its help line; a single row sits in the middle of it.
+constexpr float kRowY = -16.f;
+
 GameObject* TabPanel(Transform* band, const std::string& name) {
-    GameObject* panel = Group(band, name, {0, 10}, {700, 220});
+    GameObject* panel = Group(band, name, {}, {660, 220});
     panel->SetActive(false);
     return panel;
 }
@@ -71,8 +74,8 @@ void ConditionPanel(Transform* band, UICreate& ui) {
     Ref<UICreate> ref = &ui;
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Mat" + std::to_string(i);
-        Transform* holder = Holder(panel->transform, name, {-225.f + 225.f * i, 0}, {200, 100});
-        LabelButton(holder, name, names[i], {}, {200, 100}, pills[i], [ref, i] { ref->onClickMat(i); });
+        Transform* holder = Holder(panel->transform, name, {-210.f + 210.f * i, kRowY}, {180, 100});
+        LabelButton(holder, name, names[i], {}, {180, 100}, pills[i], [ref, i] { ref->onClickMat(i); });
         ui.m_matThumbs.push_back(holder->gameObject);
     }
     ui.m_tabPanels[0] = panel;
@@ -81,9 +84,13 @@ void ConditionPanel(Transform* band, UICreate& ui) {
 void ColorPanel(Transform* band, UICreate& ui) {
     GameObject* panel = TabPanel(band, "ColorPanel");
     Ref<UICreate> ref = &ui;
-    for (int i = 0; i < static_cast<int>(UICreate::m_color.size()); ++i) {
+    // Seven paints in two rows, four over three, so each is a fingertip with room around it.
+    const int count = static_cast<int>(UICreate::m_color.size());
+    for (int i = 0; i < count; ++i) {
         const std::string name = "Color" + std::to_string(i);
-        Transform* holder = Holder(panel->transform, name, {-282.f + 94.f * i, 0}, {88, 88});
+        const int row = i / 4, inRow = row == 0 ? 4 : count - 4, col = i % 4;
+        const Vector2 at{130.f * (static_cast<float>(col) - (inRow - 1) * 0.5f), 38.f - 104.f * row};
+        Transform* holder = Holder(panel->transform, name, at, {88, 88});
         Button* b = IconButton(holder, name, "PaintBlob", {}, 88, [ref, i] { ref->onClickColor(i); });
         Color c;
         TryParseHtmlString(UICreate::m_color[static_cast<size_t>(i)], c);
@@ -98,7 +105,7 @@ void DecorationPanel(Transform* band, UICreate& ui) {
     GameObject* panel = TabPanel(band, "DecorationPanel");
     Ref<UICreate> ref = &ui;
     for (int i = 0; i < 10; ++i) {
-        const Vector2 at{-256.f + 128.f * (i % 5), 52.f - 104.f * (i / 5)};
+        const Vector2 at{-256.f + 128.f * (i % 5), 38.f - 104.f * (i / 5)};
         const std::string name = "Effect" + std::to_string(i);
         Transform* holder = Holder(panel->transform, name, at, {88, 88});
         IconButton(holder, name, "img_eff" + std::to_string(i), {}, 88, [ref, i] { ref->onClickEffect(i); });
@@ -110,13 +117,13 @@ void DecorationPanel(Transform* band, UICreate& ui) {
 void SoundPanel(Transform* band, UICreate& ui) {
     GameObject* panel = TabPanel(band, "SoundPanel");
     Ref<UICreate> ref = &ui;
-    IconButton(panel->transform, "SoundPrev", "ButtonPrev", {-290, 0}, 96, [ref] { ref->onClickPre(); });
-    IconButton(panel->transform, "SoundNext", "ButtonNext", {290, 0}, 96, [ref] { ref->onClickNext(); });
-    ui.m_preText =
-        Label(panel->transform, "PreText", "", {-150, 0}, {150, 50}, 26, Color(kInk.r, kInk.g, kInk.b, 0.5f));
-    ui.m_curText = Label(panel->transform, "CurText", "", {0, 0}, {220, 70}, 38, kPink);
-    ui.m_nextText =
-        Label(panel->transform, "NextText", "", {150, 0}, {150, 50}, 26, Color(kInk.r, kInk.g, kInk.b, 0.5f));
+    IconButton(panel->transform, "SoundPrev", "ButtonPrev", {-260, kRowY}, 96, [ref] { ref->onClickPre(); });
+    IconButton(panel->transform, "SoundNext", "ButtonNext", {260, kRowY}, 96, [ref] { ref->onClickNext(); });
+    const Color faint(kInk.r, kInk.g, kInk.b, 0.5f);
+    // The sound in use between the arrows, its neighbours faint under it (long names fit there).
+    ui.m_curText = Label(panel->transform, "CurText", "", {0, kRowY + 18}, {400, 64}, 38, kPink);
+    ui.m_preText = Label(panel->transform, "PreText", "", {-105, kRowY - 38}, {190, 44}, 24, faint);
+    ui.m_nextText = Label(panel->transform, "NextText", "", {105, kRowY - 38}, {190, 44}, 24, faint);
     ui.m_tabPanels[3] = panel;
 }
 
@@ -189,9 +196,11 @@ UIASMR* Asmr(Transform* canvas, SlimeController& controller) {
     Text* hint =
         Label(controls->transform, "RelaxHint", "Hold and stroke the slime, slowly", {}, {600, 44}, 28);
     PinTop(hint->gameObject, 0, 150);
-    Image* band = Band(controls->transform, "PictureBand", 170, 120);
+    // Eight pictures in two rows of four: each a fingertip with room around it, inside the rim.
+    Image* band = Band(controls->transform, "PictureBand", 270, 160);
     for (int i = 0; i < UIASMR::kPictures; ++i) {
-        const Vector2 at{-301.f + 86.f * i, 0};
+        const Vector2 at{-225.f + 150.f * static_cast<float>(i % 4),
+                         54.f - 108.f * static_cast<float>(i / 4)};
         Image* mark =
             Picture(band->transform, "PictureMark" + std::to_string(i), "PaintSelect", at, {96, 96});
         mark->raycastTarget = false;
@@ -202,10 +211,10 @@ UIASMR* Asmr(Transform* canvas, SlimeController& controller) {
     }
     Button* gallery = IconButton(controls->transform, "GalleryButton", "ButtonGallery", {}, 116,
                                  [ref] { ref->onClickGallery(); });
-    Pin(gallery->gameObject, {0.f, 0.f}, {96, 300});
+    Pin(gallery->gameObject, {0.f, 0.f}, {96, 370});
     Button* save =
         IconButton(controls->transform, "SaveButton", "ButtonSave", {}, 116, [ref] { ref->onClickSave(); });
-    Pin(save->gameObject, {1.f, 0.f}, {-96, 300});
+    Pin(save->gameObject, {1.f, 0.f}, {-96, 370});
 
     Popup done = Dialog(canvas, "ASMRCompleteDialog", {600, 480}, [ref] { ref->onClickComplete(); });
     Label(done.panel, "SavedTitle", "Snap!", {0, 150}, {540, 90}, 60);

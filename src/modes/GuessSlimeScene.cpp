@@ -87,11 +87,13 @@ GameObject* RibbonText(Transform* canvas, const std::string& name, const std::st
     Image* ribbon = UIFactory::CreateImage(name, canvas, {}, {640, 170}, Resources::LoadSprite("Ribbon"));
     ribbon->raycastTarget = false;
     Pin(ribbon->gameObject, {0.5f, 1.f}, {0, -250});
-    // The words sit on the ribbon's band, between its folded tails: a long line is set smaller.
+    // The words sit on the ribbon's band, between its folded tails: a long line is set smaller, with
+    // room to spare, since letters drawn on a small screen come out a little wider than measured.
+    // One line always: a second would hang over the bowl.
     constexpr float kBandWidth = 440.f;
     Text* label = Label(ribbon->transform, "Text", text, {0, 12}, {kBandWidth, 110},
-                        FittingFontSize(text, 46, kBandWidth), Color::white());
-    label->wrap = true;
+                        FittingFontSize(text, 46, kBandWidth * 0.92f), Color::white());
+    label->wrap = false;
     Popping(ribbon->gameObject);
     return ribbon->gameObject;
 }

@@ -14,6 +14,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -244,5 +245,41 @@ TEST_F(GuessSlimeTest, TheBackKeyOpensAndClosesTheQuitPopupThenGoesHomeOnceJudge
     EXPECT_TRUE(Guess().FadeImage->activeSelf());
     EXPECT_TRUE(Guess().MainMenu_loading);
 }
+
+}  // namespace
+
+namespace {
+
+// The ribbon lines on phones of other shapes: each keeps to the ribbon's band at the size its
+// letters are drawn, where a narrow screen draws them a little wider than the canvas measure.
+class GuessRibbonOnPhoneTest : public GameFixture, public ::testing::WithParamInterface<Vector2> {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        SetScreen(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+        Enter("GuessSlime");
+    }
+};
+
+TEST_P(GuessRibbonOnPhoneTest, EveryLineFitsTheRibbonsBandAsDrawn) {
+    const GuessSlime& guess = *GuessSlime::instance;
+    for (const Ref<GameObject>& ribbon : {guess.GuessSlimeColor_Text, guess.StirToDiscover_Text,
+                                          guess.GuessedRight_Text, guess.GuessedWrong_Text}) {
+        ASSERT_TRUE(ribbon);
+        GameObject* o = ribbon.get();
+        SCOPED_TRACE(o->name);
+        const Text* line = o->transform->Find("Text")->gameObject->GetComponent<Text>();
+        const float scale = Canvas::RootOf(o)->scaleFactor();
+        EXPECT_FALSE(line->wrap) << "a second line would hang over the bowl";
+        EXPECT_LE(TextRenderer::Measure(line->text, line->fontSize * scale).x, 440.f * scale);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GuessRibbonOnPhoneTest,
+                         ::testing::Values(Vector2{450, 800}, Vector2{750, 1334}, Vector2{1080, 2340}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
 
 }  // namespace

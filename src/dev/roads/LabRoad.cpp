@@ -40,7 +40,7 @@ Coroutine TryPresets(Autopilot& pilot) {
     co_await pilot.Tap("PresetsCard");
     co_await WaitForSeconds(0.6f);
     co_await pilot.Shot("lab-presets");
-    for (int cell : {3, 4, 6}) {
+    for (int cell : {3, 4, 5}) {
         co_await pilot.Tap("Cell" + std::to_string(cell));
         co_await WaitForSeconds(0.3f);
         co_await Stroke(pilot, 1.2f, "lab-preset" + std::to_string(cell));

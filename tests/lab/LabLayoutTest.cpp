@@ -1,0 +1,104 @@
+// The lab's bands on phones of several shapes: every button on a band is a fingertip wide, sits on
+// the band's cream face inside its rim, and keeps clear of its neighbours, the chosen one's bigger
+// look included.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "lab/LabFixture.h"
+#include "platform/ui/Button.h"
+#include "support/ScreenRects.h"
+
+namespace {
+
+struct PhoneShape {
+    int width, height;
+};
+
+// The face of the band art (PanelWide): its rim is 34 of 700 wide at the sides, 34 and 46 of 440
+// at the top and the bottom.
+Rect FaceOf(GameObject* band) {
+    const Rect r = ScreenRects::Of(band);
+    return {r.x + r.width * 34 / 700, r.y + r.height * 46 / 440, r.width * 632 / 700, r.height * 360 / 440};
+}
+
+void CollectButtons(Transform* t, std::vector<GameObject*>& out) {
+    for (Transform* child : t->children()) {
+        if (!child->gameObject->activeInHierarchy()) continue;
+        if (child->gameObject->GetComponent<Button>()) out.push_back(child->gameObject);
+        CollectButtons(child, out);
+    }
+}
+
+class LabLayoutTest : public LabFixture, public ::testing::WithParamInterface<PhoneShape> {
+  protected:
+    void BeforeEnter() override { SetScreen(GetParam().width, GetParam().height); }
+
+    // Checks the buttons on `band`; with `within`, only those inside that element (a scrolling
+    // strip whose far items are out of view), and the element itself on the face.
+    void CheckBand(const std::string& band, const std::string& within = "") {
+        SCOPED_TRACE(band);
+        TestDriver::RunFrames(40);  // the screen's entrance
+        GameObject* o = GameObject::Find(band);
+        ASSERT_TRUE(o);
+        const Rect face = FaceOf(o);
+        const float scale = ScreenRects::Scale(o);
+        Rect area = face;
+        if (!within.empty()) {
+            GameObject* w = GameObject::Find(within);
+            ASSERT_TRUE(w);
+            area = ScreenRects::Of(w);
+            EXPECT_TRUE(ScreenRects::Inside(area, face)) << within;
+        }
+        std::vector<GameObject*> buttons, seen;
+        CollectButtons(o->transform, buttons);
+        for (GameObject* b : buttons)
+            if (within.empty() || ScreenRects::Inside(ScreenRects::Of(b), area)) seen.push_back(b);
+        ASSERT_FALSE(seen.empty());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            const Rect r = ScreenRects::Of(seen[i]);
+            EXPECT_GE(std::min(r.width, r.height) / scale, 87.9f) << seen[i]->name;
+            EXPECT_TRUE(ScreenRects::Inside(r, face)) << seen[i]->name;
+            for (size_t j = i + 1; j < seen.size(); ++j)
+                EXPECT_GE(ScreenRects::Gap(r, ScreenRects::Of(seen[j])) / scale, 6.f)
+                    << seen[i]->name << " and " << seen[j]->name;
+        }
+    }
+};
+
+TEST_P(LabLayoutTest, TheMainBandAndThePresetStrip) {
+    if (GameObject::Find("NextButton")) Tap("NextButton");  // past the splash
+    CheckBand("MainBand");
+    Tap("PresetsCard");
+    CheckBand("PresetBand", "PresetStrip");
+}
+
+TEST_P(LabLayoutTest, EveryTabOfTheEditor) {
+    Open("CreateCard");
+    for (int tab = 0; tab < UICreate::kSteps; ++tab) {
+        SCOPED_TRACE(UICreate::kTitles[static_cast<size_t>(tab)]);
+        Editor().onClickTab(tab);
+        CheckBand("CreateBand");
+    }
+}
+
+TEST_P(LabLayoutTest, TheRelaxPicturesAndTheSounds) {
+    Open("RelaxCard");
+    CheckBand("PictureBand");
+    Tap("CloseButton");
+    Open("SoundsCard");
+    CheckBand("SoundBand");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LabLayoutTest,
+                         ::testing::Values(PhoneShape{750, 1334}, PhoneShape{1080, 2340},
+                                           PhoneShape{1080, 1920}, PhoneShape{450, 800}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
