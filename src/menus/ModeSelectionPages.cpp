@@ -21,7 +21,10 @@ namespace {
 
 constexpr Vector2 kPanelPosition{0, -28};
 constexpr Vector2 kPanelSize{660, 700};
-constexpr float kButtonY = -262.f;
+// The panel's face ends 42 above its bottom edge (the rest is the rim): a page's button keeps
+// its pill on the face.
+constexpr float kButtonY = -246.f;
+constexpr float kSmallButtonY = -252.f;  // a 96-tall pill under a line of text
 
 // Every page button asks the live hub at tap time.
 template <class F>
@@ -40,16 +43,16 @@ Text* Body(Transform* panel, const std::string& name, const std::string& text, f
 GameObject* FunPage(Transform* parent) {
     GameObject* root = PageRoot(parent, "FunContent");
     Transform* panel = RibbonPanel(root->transform, "FunPanel", "Let's squish!", kPanelPosition, kPanelSize);
-    Button* classic = ModeCard(panel, "FunClassicCard", "ModeClassic", "Classic", {-148, 180}, 180,
+    Button* classic = ModeCard(panel, "FunClassicCard", "ModeClassic", "Classic", {-148, 176}, 172,
                                Hub([](ModeSelection& h) { h.ClassicSlimelicked(); }));
     classic->gameObject->AddComponent<PlayButtonTween>();
-    ModeCard(panel, "FunPainterCard", "ModePainter", "Painter", {148, 180}, 180,
+    ModeCard(panel, "FunPainterCard", "ModePainter", "Painter", {148, 176}, 172,
              Hub([](ModeSelection& h) { h.SlimePainterButtonClicked(); }));
-    ModeCard(panel, "FunGuessCard", "ModeGuess", "Guess", {-148, -65}, 180,
+    ModeCard(panel, "FunGuessCard", "ModeGuess", "Guess", {-148, -50}, 172,
              Hub([](ModeSelection& h) { h.GuessSlimeButtonClicked(); }));
-    ModeCard(panel, "FunPhotoCard", "ModePhoto", "Photo", {148, -65}, 180,
+    ModeCard(panel, "FunPhotoCard", "ModePhoto", "Photo", {148, -50}, 172,
              Hub([](ModeSelection& h) { h.SlimeImageButtonClicked(); }));
-    LabelButton(panel, "FunLabButton", "Slime lab", {0, kButtonY - 16}, {420, 104}, "PillMint",
+    LabelButton(panel, "FunLabButton", "Slime lab", {0, kSmallButtonY}, {400, 96}, "PillMint",
                 Hub([](ModeSelection& h) { h.SlimeLabButtonClicked(); }));
     return root;
 }
@@ -104,7 +107,7 @@ GameObject* ShopPage(Transform* parent) {
     GameObject* root = PageRoot(parent, "ShopContent");
     Transform* panel = RibbonPanel(root->transform, "ShopPanel", "Shop", kPanelPosition, kPanelSize);
     ShopPage::Fill(panel);
-    LabelButton(panel, "RateButton", "Rate us", {0, kButtonY}, {420, 112}, "PillPink",
+    LabelButton(panel, "RateButton", "Rate us", {0, kSmallButtonY}, {380, 96}, "PillPink",
                 Hub([](ModeSelection& h) { h.RateUsButtonClicked(); }));
     return root;
 }

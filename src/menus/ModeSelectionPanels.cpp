@@ -77,10 +77,11 @@ GameObject* BuildQuestPanel(Transform* canvas, ModeSelection& hub) {
                                [] { ModeSelection::instance->QuestModeClicked(); });
     play->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.6f);
     if (Transform* label = play->transform->Find("Label"))
-        label->gameObject->GetComponent<RectTransform>()->SetAnchoredPosition({0, 16});
-    // The second level text rides on the play button: where the quest goes on.
+        label->gameObject->GetComponent<RectTransform>()->SetAnchoredPosition({0, 20});
+    // The second level text rides on the play button, on its face above the pill's lower lip:
+    // where the quest goes on.
     hub.ModeSelection_QuestLevelNumberTexts[1] =
-        Label(play->transform, "NextLevel", "Level 1", {0, -30}, {400, 40}, 28, Color::white())->gameObject;
+        Label(play->transform, "NextLevel", "Level 1", {0, -22}, {400, 34}, 26, Color::white())->gameObject;
     // A ting as the panel lands, then the first-run entrance of its level list.
     for (TweenAnimation* in : TweenAnimations::Find(layer, "MoveIn_QuestMode"))
         in->onComplete = [] {

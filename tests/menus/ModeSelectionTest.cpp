@@ -33,6 +33,7 @@
 #include "state/PrefKeys.h"
 #include "state/SlimeDataManager.h"
 #include "support/GameFixture.h"
+#include "support/ScreenBoxes.h"
 
 namespace {
 
@@ -605,5 +606,33 @@ TEST_F(ModeSelectionTest, SettingsPopupShowsTheStoredVibrationAndSetsTheRunSwitc
     EXPECT_TRUE(Hub().VibrationButtons[1]->activeSelf());
     EXPECT_FALSE(QuestChallengesData::SlimeVibration);
 }
+
+// On every phone shape each page's buttons keep to its panel's face, clear of the rim and of each
+// other, and the quest panel's level line stays on its button's face above the pill's lower lip.
+class HubLayoutTest : public ModeSelectionTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(HubLayoutTest, PageButtonsKeepToTheirPanelsFace) {
+    SetScreen(GetParam().first, GetParam().second);
+    SavedGame(7);
+    EnterHub();
+    for (const char* name : {"FunPanel", "MySlimesPanel", "QuestPagePanel", "ShopPanel"}) {
+        SCOPED_TRACE(name);
+        GameObject* panel = GameObject::Find(name);
+        ASSERT_NE(panel, nullptr);
+        const Rect face = ScreenBoxes::Of(panel);
+        ScreenBoxes::ExpectButtonsApartInside(panel, face, face.width * 0.055f, 1.f);
+    }
+    const Rect play = ScreenBoxes::Of(GameObject::Find("PlayQuestButton"));
+    const Rect line = ScreenBoxes::Of(GameObject::Find("NextLevel"));
+    EXPECT_LE(line.yMax(), play.yMax() - play.height * 0.14f);  // screen y grows downwards
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HubLayoutTest,
+                         ::testing::Values(std::pair{750, 1334}, std::pair{1080, 2340}, std::pair{450, 800},
+                                           std::pair{1080, 1920}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 }  // namespace
