@@ -52,6 +52,22 @@ bool Valid(const Vertex2D* vertices, int vertexCount, const int* indices, int in
         if (indices[i] < 0 || indices[i] >= vertexCount) return false;
     return true;
 }
+
+// True when nothing of these triangles can show: all of them lie outside the visible area (the
+// screen, or the clip rectangle in force), or every vertex is fully transparent. Such draws are
+// dropped before they reach the backend, so a panel parked off screen or faded out never has its
+// picture decoded or uploaded.
+bool Unseen(const Vertex2D* vertices, int vertexCount, Rect visible) {
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    bool transparent = true;
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex2D& v = vertices[i];
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        transparent = transparent && ToByte(v.color.a) == 0;
+    }
+    return transparent || x1 <= visible.x || y1 <= visible.y || x0 >= visible.xMax() || y0 >= visible.yMax();
+}
 }  // namespace
 
 void Graphics::SetBackend(GraphicsBackend* backend) {
@@ -108,6 +124,12 @@ void Graphics::DrawTriangles(const Texture* texture, const Vertex2D* vertices, i
     if (!Valid(vertices, vertexCount, indices, indexCount)) {
         ++q.stats.rejected;
         Log::WarnOnce("graphics:bad-draw", "a draw with broken vertices or indices was skipped");
+        return;
+    }
+    const Rect screen{-shakeOffset.x, -shakeOffset.y, static_cast<float>(ScreenWidth()),
+                      static_cast<float>(ScreenHeight())};
+    if (Unseen(vertices, vertexCount, q.clips.empty() ? screen : Intersect(screen, q.clips.back()))) {
+        ++q.stats.culled;
         return;
     }
     if (!Joins(q.pending, texture, blend, q.clips) ||

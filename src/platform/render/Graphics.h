@@ -70,6 +70,7 @@ class Graphics {
         int drawCalls = 0;  // batches handed to the backend
         int triangles = 0;
         int rejected = 0;  // draws dropped for bad input (non-finite positions, bad indices)
+        int culled = 0;    // draws dropped because nothing of them could be seen
     };
     // Counts since the last BeginFrame.
     static Stats FrameStats();

@@ -1,9 +1,13 @@
 // The drawing queue: batching, clipping and what it does with broken draws.
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "platform/core/Screen.h"
+#include "platform/device/ImageWriter.h"
 #include "platform/render/RenderFixture.h"
 
 namespace {
@@ -145,4 +149,56 @@ TEST_F(GraphicsQueueTest, DrawingRightAwayGivesTheSamePixelsAsKeepingTheFrame) {
     EXPECT_EQ(kept->pixels(), immediate->pixels());
     EXPECT_COLOR_NEAR(At(immediate, 20, 20), kRed);
     EXPECT_COLOR_NEAR(At(immediate, 100, 100), (Color{0, 0.5f, 0.5f, 1}));
+}
+
+// Draws that nothing of could show are dropped before the backend: off the screen, outside the
+// clip in force, or fully transparent. A quad that reaches in by a pixel still draws.
+struct UnseenCase {
+    const char* name;
+    Rect rect;
+    float alpha;
+    bool clipped;  // drawn inside a clip of (0, 0, 50, 50)
+    bool culled;
+};
+
+class GraphicsCullingTest : public GraphicsQueueTest, public ::testing::WithParamInterface<UnseenCase> {};
+
+TEST_P(GraphicsCullingTest, UnseenDrawsNeverReachTheBackend) {
+    const UnseenCase& c = GetParam();
+    DrawWith([&] {
+        if (c.clipped) Graphics::PushClip({0, 0, 50, 50});
+        Graphics::DrawQuad(nullptr, c.rect, {1, 0, 0, c.alpha});
+        if (c.clipped) Graphics::PopClip();
+    });
+    EXPECT_EQ(Graphics::FrameStats().culled, c.culled ? 1 : 0);
+    EXPECT_EQ(Graphics::FrameStats().triangles, c.culled ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, GraphicsCullingTest,
+    ::testing::Values(UnseenCase{"OnScreen", {10, 10, 20, 20}, 1, false, false},
+                      UnseenCase{"LeftOfTheScreen", {-40, 10, 40, 20}, 1, false, true},
+                      UnseenCase{"RightOfTheScreen", {200, 10, 40, 20}, 1, false, true},
+                      UnseenCase{"AboveTheScreen", {10, -30, 20, 30}, 1, false, true},
+                      UnseenCase{"BelowTheScreen", {10, 400, 20, 20}, 1, false, true},
+                      UnseenCase{"ReachingInByAPixel", {-39, -19, 40, 20}, 1, false, false},
+                      UnseenCase{"CoveringTheWholeScreen", {-100, -100, 400, 600}, 1, false, false},
+                      UnseenCase{"OutsideTheClip", {60, 10, 20, 20}, 1, true, true},
+                      UnseenCase{"InsideTheClip", {10, 10, 20, 20}, 1, true, false},
+                      UnseenCase{"FullyTransparent", {10, 10, 20, 20}, 0, false, true},
+                      UnseenCase{"BarelyVisible", {10, 10, 20, 20}, 0.01f, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphicsQueueTest, APictureDrawnOffScreenIsNeverDecoded) {
+    const auto dir = std::filesystem::temp_directory_path() / ("gloop-cull-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(ImageWriter::WritePng(*Solid(kGreen), dir / "parked.png"));
+    auto parked = Texture::Load(dir / "parked.png");
+    ASSERT_NE(parked, nullptr);
+    DrawWith([&] { Graphics::DrawQuad(parked.get(), {kWidth + 10.f, 0, 100, 100}, Color::white()); });
+    EXPECT_FALSE(parked->decoded());
+    auto frame = DrawWith([&] { Graphics::DrawQuad(parked.get(), {0, 0, 100, 100}, Color::white()); });
+    EXPECT_TRUE(parked->decoded());
+    EXPECT_COLOR_NEAR(At(frame, 50, 50), kGreen);
+    std::filesystem::remove_all(dir);
 }
