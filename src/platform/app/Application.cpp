@@ -9,6 +9,7 @@
 #include "platform/app/GameDescriptor.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/core/HeapSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Browser.h"
@@ -185,6 +186,7 @@ bool Application::QuitRequested() {
 }
 
 int Application::Run(const CommandLine& options, const GameDescriptor& game) {
+    HeapSettings::KeepBigBlocksInTheirOwnMappings();
 #ifdef __EMSCRIPTEN__
     WebData::HoldScenesUntilComplete();        // most of the data is still downloading
     if (Start(options, game)) WebLoop::Run();  // the browser runs the frames from here on
