@@ -18,6 +18,15 @@ float Highlight(float x, float power) {
         if (e & 1u) result *= x;
     return result;
 }
+// An axis-aligned box around screen points.
+struct ScreenBox {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    void Add(Vector2 p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    bool Empty() const { return x0 > x1; }
+    bool Meets(const ScreenBox& o) const { return x1 >= o.x0 && o.x1 >= x0 && y1 >= o.y0 && o.y1 >= y0; }
+};
 }  // namespace
 
 // Per-point normals from the neighbouring points (central differences), facing the camera (-z).
@@ -67,7 +76,7 @@ void SlimeRenderer::Render(const Camera& camera) {
     const bool hasUv = mesh.uv.size() == n, hasColors = mesh.colors.size() == n;
 
     base_.resize(n);
-    gloss_.resize(n);
+    glow_.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const Vector3 p{d.px[i], d.py[i], d.pz[i] * depthScale};
         const Vector3 nrm = normals_[i];
@@ -82,24 +91,73 @@ void SlimeRenderer::Render(const Camera& camera) {
         const Vector3 halfway = (toLight + toEye).normalized();
         const float spec = Highlight(std::max(Vector3::Dot(nrm, halfway), 0.f), shininess) * specular +
                            sheen * diffuse * diffuse;
-        const float g = std::min(spec, 1.f) * c.a;
-        gloss_[i] = {screen_[i], Color{g, g, g, 1.f}, uv};
+        glow_[i] = std::min(spec, 1.f) * c.a;
     }
-    const int vc = static_cast<int>(n), ic = static_cast<int>(mesh.triangles.size() / 3 * 3);
-    Graphics::DrawTriangles(material->mainTexture.get(), base_.data(), vc, mesh.triangles.data(), ic,
-                            BlendMode::Alpha);
-    DrawBlend(vc, mesh.triangles.data(), ic);
+    const int ic = static_cast<int>(mesh.triangles.size() / 3 * 3);
+    const Texture* blend = SecondTexture();
+    if (blend || glossFollowsTextureAlpha) return DrawInPasses(mesh.triangles.data(), ic, blend);
+    // Texture and highlights in one draw (on a software GL every triangle drawn costs), but where
+    // the sheet folds over itself the passes show each layer's highlight added up, so there it
+    // keeps them.
+    if (!SplitAtFolds(mesh.triangles.data(), ic)) return DrawGlowing(mesh.triangles.data(), ic);
+    DrawGlowing(clear_.data(), static_cast<int>(clear_.size()));
+    DrawInPasses(folded_.data(), static_cast<int>(folded_.size()), nullptr);
+}
+
+void SlimeRenderer::DrawGlowing(const int* triangles, int indexCount) {
+    if (indexCount == 0) return;
+    Graphics::DrawTrianglesWithGlow(material->mainTexture.get(), base_.data(), glow_.data(),
+                                    static_cast<int>(base_.size()), triangles, indexCount);
+}
+
+// The textured slime, the "_SecondTex" over it when it shows, then the highlights added on top.
+void SlimeRenderer::DrawInPasses(const int* triangles, int indexCount, const Texture* blend) {
+    if (indexCount == 0) return;
+    const int vc = static_cast<int>(base_.size());
+    Graphics::DrawTriangles(material->mainTexture.get(), base_.data(), vc, triangles, indexCount);
+    if (blend) DrawBlend(*blend, vc, triangles, indexCount);
+    gloss_.resize(base_.size());
+    for (size_t i = 0; i < gloss_.size(); ++i)
+        gloss_[i] = {base_[i].position, Color{glow_[i], glow_[i], glow_[i], 1.f}, base_[i].uv};
     const Texture* glossShape = glossFollowsTextureAlpha ? material->mainTexture.get() : nullptr;
-    Graphics::DrawTriangles(glossShape, gloss_.data(), vc, mesh.triangles.data(), ic, BlendMode::Additive);
+    Graphics::DrawTriangles(glossShape, gloss_.data(), vc, triangles, indexCount, BlendMode::Additive);
+}
+
+// A sheet covers a pixel more than once only where a triangle lies flipped (wound against the rest)
+// over it. Triangles clear of the flipped ones' bounds go to clear_, the others to folded_; false
+// when nothing is flipped.
+bool SlimeRenderer::SplitAtFolds(const int* triangles, int indexCount) {
+    auto at = [&](int k) { return screen_[static_cast<size_t>(triangles[k])]; };
+    auto area = [&](int t) {
+        const Vector2 a = at(t), b = at(t + 1), c = at(t + 2);
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    double total = 0;
+    for (int t = 0; t < indexCount; t += 3) total += area(t);
+    ScreenBox folds;
+    for (int t = 0; t < indexCount; t += 3)
+        if (area(t) * total < 0) folds.Add(at(t)), folds.Add(at(t + 1)), folds.Add(at(t + 2));
+    if (folds.Empty()) return false;
+    clear_.clear();
+    folded_.clear();
+    for (int t = 0; t < indexCount; t += 3) {
+        ScreenBox own;
+        own.Add(at(t)), own.Add(at(t + 1)), own.Add(at(t + 2));
+        std::vector<int>& to = own.Meets(folds) ? folded_ : clear_;
+        to.insert(to.end(), triangles + t, triangles + t + 3);
+    }
+    return true;
+}
+
+const Texture* SlimeRenderer::SecondTexture() const {
+    const Texture* second = material->GetTexture("_SecondTex").get();
+    return second && material->GetFloat("_LerpValue") > 0.f ? second : nullptr;
 }
 
 // "_SecondTex" over the slime by "_LerpValue": the same shaded vertices, their alpha scaled.
-void SlimeRenderer::DrawBlend(int vertexCount, const int* triangles, int indexCount) {
+void SlimeRenderer::DrawBlend(const Texture& second, int vertexCount, const int* triangles, int indexCount) {
     const float lerp = std::clamp(material->GetFloat("_LerpValue"), 0.f, 1.f);
-    auto second = material->GetTexture("_SecondTex");
-    if (!second || lerp <= 0.f) return;
     blend_ = base_;
     for (Vertex2D& v : blend_) v.color.a *= lerp;
-    Graphics::DrawTriangles(second.get(), blend_.data(), vertexCount, triangles, indexCount,
-                            BlendMode::Alpha);
+    Graphics::DrawTriangles(&second, blend_.data(), vertexCount, triangles, indexCount, BlendMode::Alpha);
 }

@@ -36,9 +36,16 @@ class SlimeRenderer : public Cloneable<SlimeRenderer, Renderer> {
   private:
     void ComputeNormals(const VectorGrid& grid);
     void Project(const Camera& camera, const std::vector<Vector3>& vertices);
-    void DrawBlend(int vertexCount, const int* triangles, int indexCount);
+    // The "_SecondTex" showing over the slime, or null while "_LerpValue" hides it.
+    const Texture* SecondTexture() const;
+    void DrawBlend(const Texture& second, int vertexCount, const int* triangles, int indexCount);
+    void DrawGlowing(const int* triangles, int indexCount);
+    void DrawInPasses(const int* triangles, int indexCount, const Texture* blend);
+    bool SplitAtFolds(const int* triangles, int indexCount);
 
     std::vector<Vector3> normals_;
     std::vector<Vector2> screen_;
     std::vector<Vertex2D> base_, gloss_, blend_;
+    std::vector<float> glow_;          // the highlight pass's grey level per vertex
+    std::vector<int> clear_, folded_;  // triangles clear of the folds, and those near them
 };

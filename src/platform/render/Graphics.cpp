@@ -38,7 +38,7 @@ Rect Intersect(Rect a, Rect b) {
 
 // True when `batch` can take a draw with these settings without changing what is seen.
 bool Joins(const DrawBatch& batch, const Texture* texture, BlendMode blend, const std::vector<Rect>& clips) {
-    if (batch.vertices.empty()) return false;
+    if (batch.vertices.empty() || !batch.glow.empty()) return false;
     if (batch.texture != texture || batch.blend != blend) return false;
     if (batch.clipped != !clips.empty()) return false;
     return clips.empty() || batch.clip == clips.back();
@@ -97,11 +97,12 @@ void Graphics::BeginFrame(Color background) {
 
 void Graphics::Flush() {
     Queue& q = Q();
-    if (q.pending.vertices.empty()) return;
+    if (q.pending.vertices.empty()) return q.pending.glow.clear();
     ++q.stats.drawCalls;
     if (q.backend) q.backend->Draw(q.pending);
     q.pending.vertices.clear();
     q.pending.indices.clear();
+    q.pending.glow.clear();
 }
 
 void Graphics::ForgetTexture(Texture* texture) {
@@ -109,6 +110,7 @@ void Graphics::ForgetTexture(Texture* texture) {
     if (q.pending.texture == texture) {
         q.pending.vertices.clear();
         q.pending.indices.clear();
+        q.pending.glow.clear();
         q.pending.texture = nullptr;
     }
     if (q.backend) q.backend->ReleaseTexture(*texture);
@@ -150,6 +152,32 @@ void Graphics::DrawTriangles(const Texture* texture, const Vertex2D* vertices, i
     }
     for (int i = 0; i < indexCount; ++i) q.pending.indices.push_back(base + indices[i]);
     q.stats.triangles += indexCount / 3;
+}
+
+void Graphics::DrawTrianglesWithGlow(const Texture* texture, const Vertex2D* vertices, const float* glow,
+                                     int vertexCount, const int* indices, int indexCount) {
+    if (!glow) return DrawTriangles(texture, vertices, vertexCount, indices, indexCount);
+    Flush();  // a glow batch stands alone, so it never takes plain draws into its additive pass
+    DrawTriangles(texture, vertices, vertexCount, indices, indexCount);
+    std::vector<uint8_t>& levels = Q().pending.glow;
+    levels.resize(static_cast<size_t>(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) levels[static_cast<size_t>(i)] = ToByte(glow[i]);
+    Flush();
+}
+
+DrawBatch GlowPass(const DrawBatch& batch) {
+    DrawBatch pass;
+    pass.blend = BlendMode::Additive;
+    pass.clipped = batch.clipped;
+    pass.clip = batch.clip;
+    pass.indices = batch.indices;
+    pass.vertices = batch.vertices;
+    for (size_t i = 0; i < pass.vertices.size() && i < batch.glow.size(); ++i) {
+        PackedVertex& v = pass.vertices[i];
+        v.r = v.g = v.b = batch.glow[i];
+        v.a = 255;
+    }
+    return pass;
 }
 
 void Graphics::DrawQuad(const Texture* texture, Rect r, Color color, Rect uv, float rotationDegrees) {

@@ -36,13 +36,23 @@ struct DrawBatch {
     Rect clip;
     std::vector<PackedVertex> vertices;
     std::vector<int> indices;
+    // A grey level per vertex added over the textured triangles (highlights); empty for plain
+    // batches. Seen as the batch followed by GlowPass(batch); a backend may draw both at once.
+    std::vector<uint8_t> glow;
 };
+
+// The additive pass of a batch with glow: its triangles again, untextured, in its grey levels.
+DrawBatch GlowPass(const DrawBatch& batch);
 
 class Graphics {
   public:
     // Queues triangles; `texture` may be null for plain colour. Texture coordinates must be in 0..1.
     static void DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
                               const int* indices, int indexCount, BlendMode blend = BlendMode::Alpha);
+    // As DrawTriangles (alpha blended), then `glow[i]` (0..1) added to each vertex's colour over
+    // the same triangles: one draw instead of two where the backend can shade both together.
+    static void DrawTrianglesWithGlow(const Texture* texture, const Vertex2D* vertices, const float* glow,
+                                      int vertexCount, const int* indices, int indexCount);
     // An axis-aligned textured quad (uv rect in 0..1), optionally rotated about its centre.
     static void DrawQuad(const Texture* texture, Rect screenRect, Color color, Rect uv = {0, 0, 1, 1},
                          float rotationDegrees = 0.f);

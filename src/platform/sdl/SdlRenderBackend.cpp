@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Texture.h"
+#include "platform/sdl/GlGlowPass.h"
 #include "platform/sdl/TriangleSplit.h"
 
 static_assert(sizeof(PackedVertex) == sizeof(SDL_Vertex), "a batch vertex must match SDL_Vertex");
@@ -81,10 +82,12 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
         maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+    if (!surface_) glowPass_ = GlGlowPass::Create(renderer_);
     UpdateSize();
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    glowPass_.reset();  // its shader goes with the renderer's context
     for (auto& [t, up] : textures_) SDL_DestroyTexture(up.texture);
     textures_.clear();
     SDL_DestroyRenderer(renderer_);
@@ -232,7 +235,28 @@ void SdlRenderBackend::Rasterise() {
     rasterised_ = true;
 }
 
+// A batch with glow is the batch and then its additive pass, in one draw where the GL shader can.
 void SdlRenderBackend::Execute(const DrawBatch& batch) {
+    if (!batch.glow.empty()) {
+        if (DrawGlowAtOnce(batch)) return;
+        ExecutePlain(batch);
+        return ExecutePlain(GlowPass(batch));
+    }
+    ExecutePlain(batch);
+}
+
+// Only an opaque, unclipped textured batch: it replaces what is below, as its two passes would.
+bool SdlRenderBackend::DrawGlowAtOnce(const DrawBatch& batch) {
+    if (!glowPass_ || batch.clipped || !batch.texture) return false;
+    Uploaded* up = Upload(*batch.texture);
+    if (!up || !up->opaque || !AllOpaque(batch)) return false;
+    GameArea::Box a = GameArea::Current();
+    SDL_Rect area{a.x, a.y, a.width, a.height};
+    if (!GameArea::Letterboxed()) area = {0, 0, windowWidth_, windowHeight_};
+    return glowPass_->Draw(up->texture, batch, area, windowHeight_);
+}
+
+void SdlRenderBackend::ExecutePlain(const DrawBatch& batch) {
     if (raster_) return raster_->Draw(batch);
     Uploaded* up = batch.texture ? Upload(*batch.texture) : nullptr;
     if (batch.texture && !up) return;

@@ -15,6 +15,7 @@
 #include "platform/render/GraphicsBackend.h"
 #include "platform/render/SoftwareRaster.h"
 
+class GlGlowPass;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -58,6 +59,8 @@ class SdlRenderBackend : public GraphicsBackend {
     };
     Uploaded* Upload(const Texture& texture);
     void Execute(const DrawBatch& batch);
+    void ExecutePlain(const DrawBatch& batch);
+    bool DrawGlowAtOnce(const DrawBatch& batch);
     void ClearNow(Color background);
     void Rasterise();
     void DrawBackdrop();
@@ -78,6 +81,7 @@ class SdlRenderBackend : public GraphicsBackend {
     Color background_;
     std::vector<DrawBatch> recorded_;
     std::unique_ptr<SoftwareRaster> raster_;  // headless only
+    std::unique_ptr<GlGlowPass> glowPass_;    // SDL's OpenGL renderer only
     bool rasterOnWindow_ = false;             // the raster is aimed at the whole surface
     bool rasterised_ = true;
 };

@@ -117,6 +117,38 @@ TEST_F(GraphicsQueueTest, ATextureDestroyedAfterDrawingIsForgotten) {
     EXPECT_COLOR_NEAR(At(frame, 10, 10), kGreen);
 }
 
+// Texture times vertex colour with a grey level added over it: what the slime's highlights use.
+TEST_F(GraphicsQueueTest, GlowDrawsAsTheTrianglesThenTheirAdditivePassAndStandsAlone) {
+    auto tex = TopBottom(kRed, Color(0.2f, 0.4f, 0.6f, 1));
+    const Color shade{0.5f, 0.5f, 0.5f, 1};
+    Vertex2D v[4] = {{{10, 10}, shade, {0, 0}},
+                     {{110, 10}, shade, {1, 0}},
+                     {{110, 110}, shade, {1, 1}},
+                     {{10, 110}, shade, {0, 1}}};
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    const float glow[4] = {0.3f, 0.3f, 0.3f, 0.3f};
+    auto once = DrawWith([&] {
+        Graphics::DrawQuad(tex.get(), {0, 0, 20, 200}, Color::white());  // same picture, no glow
+        Graphics::DrawTrianglesWithGlow(tex.get(), v, glow, 4, quad, 6);
+        Graphics::DrawQuad(tex.get(), {100, 0, 40, 200}, Color::white());
+    });
+    EXPECT_EQ(Graphics::FrameStats().drawCalls, 3);  // the plain draws on either side stay plain
+    Vertex2D grey[4];
+    for (int i = 0; i < 4; ++i) grey[i] = {v[i].position, Color(0.3f, 0.3f, 0.3f, 1), v[i].uv};
+    auto twice = DrawWith([&] {
+        Graphics::DrawQuad(tex.get(), {0, 0, 20, 200}, Color::white());
+        Graphics::DrawTriangles(tex.get(), v, 4, quad, 6);
+        Graphics::DrawTriangles(nullptr, grey, 4, quad, 6, BlendMode::Additive);
+        Graphics::DrawQuad(tex.get(), {100, 0, 40, 200}, Color::white());
+    });
+    ASSERT_NE(once, nullptr);
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(once->pixels(), twice->pixels());
+    EXPECT_COLOR_NEAR(At(once, 60, 30), Color(0.8f, 0.3f, 0.3f, 1));
+    EXPECT_COLOR_NEAR(At(once, 5, 30), kRed);    // left of the glow: the plain picture
+    EXPECT_COLOR_NEAR(At(once, 120, 30), kRed);  // drawn after it, over it: not brightened
+}
+
 TEST(GraphicsWithoutBackend, CountsDrawsAndUsesTheScreenSize) {
     Graphics::SetBackend(nullptr);
     Graphics::BeginFrame(Color::black());
