@@ -5,6 +5,7 @@
 #include "effects/TweenEffects.h"
 #include "menus/HorizontalScrollSnap.h"
 #include "menus/ModeSelection.h"
+#include "menus/SoundController.h"
 #include "platform/render/Resources.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
@@ -129,8 +130,10 @@ GameObject* BuildTabs(Transform* parent, ModeSelection& hub, HorizontalScrollSna
     HorizontalScrollSnap* snap = &pager;
     for (int k = 0; k < 6; ++k) {
         const float x = -310.f + 124.f * static_cast<float>(k);
-        Button* tab = TapArea(row->transform, std::string("Tab") + words[k], {x, 0}, {118, 100},
-                              [snap, k] { snap->SlideTo(k); });
+        Button* tab = TapArea(row->transform, std::string("Tab") + words[k], {x, 0}, {118, 100}, [snap, k] {
+            SoundController::Play(GameSound::Click);
+            snap->SlideTo(k);
+        });
         TabFace(tab->transform, "Normal", words[k], false);
         TabFace(tab->transform, "Lit", words[k], true)->SetActive(false);
         hub.MainCategories.push_back(tab->gameObject);

@@ -12,6 +12,7 @@
 #include "menus/ModeSelectionPages.h"
 #include "menus/ModeSelectionPanels.h"
 #include "menus/Slider.h"
+#include "menus/SoundController.h"
 #include "platform/render/Resources.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -62,10 +63,14 @@ GameObject* BuildPagination(Transform* parent) {
 // Small arrows either side of the dots that blink a hint that the pages turn; a tap turns one.
 void BuildPageArrows(Transform* parent, HorizontalScrollSnap& snap) {
     Ref<HorizontalScrollSnap> pager = &snap;
-    Button* prev = IconButton(parent, "PagePrevArrow", "ButtonPrev", {-262, kDotsY}, 64,
-                              [pager] { pager->SlidePrev(); });
-    Button* next =
-        IconButton(parent, "PageNextArrow", "ButtonNext", {262, kDotsY}, 64, [pager] { pager->SlideNext(); });
+    Button* prev = IconButton(parent, "PagePrevArrow", "ButtonPrev", {-262, kDotsY}, 64, [pager] {
+        SoundController::Play(GameSound::Click);
+        pager->SlidePrev();
+    });
+    Button* next = IconButton(parent, "PageNextArrow", "ButtonNext", {262, kDotsY}, 64, [pager] {
+        SoundController::Play(GameSound::Click);
+        pager->SlideNext();
+    });
     for (Button* arrow : {prev, next}) {
         auto* blink = arrow->gameObject->AddComponent<BlinkEffectCanvas>();
         blink->BlinktimeOff = 0.35f;

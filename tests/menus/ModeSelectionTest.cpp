@@ -221,6 +221,21 @@ TEST_F(ModeSelectionTest, TappingATabGlidesToItsPage) {
     EXPECT_FALSE(Hub().BackButton->activeSelf());
 }
 
+// A tab or a page arrow answers a tap with the click, as every button of the hub does.
+TEST_F(ModeSelectionTest, TabsAndPageArrowsClickWhenTapped) {
+    EnterHub();
+    ASSERT_TRUE(SoundController::instance);
+    AudioSource* click = SoundController::instance->GameSoundSource(GameSound::Click);
+    ASSERT_NE(click, nullptr);
+    for (const char* button : {"TabShop", "PagePrevArrow", "PageNextArrow"}) {
+        SCOPED_TRACE(button);
+        click->Stop();
+        ASSERT_TRUE(TestDriver::TapObject(button));
+        EXPECT_TRUE(click->isPlaying());
+        TestDriver::RunFrames(90);
+    }
+}
+
 // --- Quest progress ---
 
 struct QuestCase {
