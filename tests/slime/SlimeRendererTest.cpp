@@ -3,15 +3,70 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/render/RenderFixture.h"
+#include "platform/render/SoftwareRaster.h"
 #include "slime/SlimeBodyPrefab.h"
 #include "slime/SlimeController.h"
 #include "slime/SlimeRenderer.h"
 #include "slime/VectorGrid.h"
 
 namespace {
+
+// Stands in for a backend that draws a batch with glow in one pass, as the OpenGL window does: every
+// pixel shows the last triangle over it, its texture times its colour plus its own glow. Pictures
+// are one flat grey, so that is a plain triangle in colour grey * colour + glow. Each batch also
+// goes on to `twoPasses`, which draws glow batches as the batch then its additive pass.
+class OnePassBackend : public GraphicsBackend {
+  public:
+    OnePassBackend(GraphicsBackend& twoPasses, float grey)
+        : twoPasses_(twoPasses),
+          grey_(grey),
+          pixels_(size_t(kSide) * kSide * 4),
+          raster_(pixels_.data(), kSide, kSide, kSide * 4) {}
+    static constexpr int kSide = 400;
+    int Width() const override { return twoPasses_.Width(); }
+    int Height() const override { return twoPasses_.Height(); }
+    void Clear(Color c) override { raster_.Clear(c), twoPasses_.Clear(c); }
+    void Draw(const DrawBatch& batch) override {
+        twoPasses_.Draw(batch);
+        if (batch.glow.empty()) return raster_.Draw(batch);
+        DrawBatch flat = batch;
+        flat.texture = nullptr;
+        flat.glow.clear();
+        for (size_t i = 0; i < flat.vertices.size(); ++i) {
+            PackedVertex& v = flat.vertices[i];
+            auto lit = [&](uint8_t c) { return uint8_t(std::min(255.f, grey_ * c + batch.glow[i] + 0.5f)); };
+            v.r = lit(v.r), v.g = lit(v.g), v.b = lit(v.b), v.a = 255;
+        }
+        raster_.Draw(flat);
+    }
+    std::shared_ptr<Texture> ReadPixels() override {
+        auto frame = std::make_shared<Texture>(Width(), Height());
+        raster_.CopyTo(frame->MutablePixels().data(), Width(), Height());
+        return frame;
+    }
+    void Present() override {}
+    void ReleaseTexture(Texture& t) override { raster_.Forget(t), twoPasses_.ReleaseTexture(t); }
+
+  private:
+    GraphicsBackend& twoPasses_;
+    float grey_;
+    std::vector<uint8_t> pixels_;
+    SoftwareRaster raster_;
+};
+
+// The largest difference of any channel between two frames, in steps of 255.
+int LargestDifference(const Texture& a, const Texture& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.pixels().size() && i < b.pixels().size(); ++i)
+        if (i % 4 != 3) most = std::max(most, std::abs(int(a.pixels()[i]) - int(b.pixels()[i])));
+    return most;
+}
 
 class SlimeRendererTest : public RenderFixture {
   protected:
@@ -69,6 +124,30 @@ TEST_F(SlimeRendererTest, GlossAddsAHighlight) {
     for (float x = -2.f; x <= 2.f; x += 0.25f)
         for (float y = -2.f; y <= 2.f; y += 0.25f) brightest = std::max(brightest, Over(frame, x, y).r);
     EXPECT_GT(brightest, 0.6f);
+}
+
+// Where a scribble folds the sheet over itself, the two passes add up the highlights of every layer
+// there. A backend that draws in one pass must still show that: the renderer keeps the passes for
+// the triangles near the folds, and both ways give the same picture.
+TEST_F(SlimeRendererTest, AFoldedSlimeLooksTheSameDrawnInOnePass) {
+    body.renderer->specular = 0.3f, body.renderer->sheen = 0.1f;  // no channel reaches white
+    SlimeController::m_bDown = true;
+    Vector3 last{0.6f, 0, 0};
+    for (int i = 1; i <= 40; ++i) {
+        const float a = static_cast<float>(i) * 0.3f;
+        const Vector3 at{0.6f * std::cos(a), 0.6f * std::sin(a), 0};
+        body.grid->AddGridForce(at, last, -1.5f, 0.6f, Color::white(), false);
+        last = at;
+        Engine::Frame();
+    }
+    OnePassBackend onePass(*backend, 0.5f);
+    Graphics::SetBackend(&onePass);
+    Engine::Frame();
+    auto twoPasses = backend->ReadPixels(), inOnePass = onePass.ReadPixels();
+    Graphics::SetBackend(backend.get());
+    ASSERT_NE(twoPasses, nullptr);
+    ASSERT_GT(Graphics::FrameStats().drawCalls, 1) << "the scribble made no fold";
+    EXPECT_LE(LargestDifference(*twoPasses, *inOnePass), 3);
 }
 
 }  // namespace
