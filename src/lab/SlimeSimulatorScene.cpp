@@ -1,5 +1,7 @@
 #include "lab/SlimeSimulatorScene.h"
 
+#include <algorithm>
+
 #include "lab/Cell.h"
 #include "lab/LabMainScreen.h"
 #include "lab/LabScreens.h"
@@ -8,6 +10,7 @@
 #include "lab/UISimulator.h"
 #include "lab/UISound.h"
 #include "lab/UISplash.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "scenekit/SceneKit.h"
@@ -29,6 +32,8 @@ void RegisterSimulatorResources() {
 }
 
 namespace {
+
+constexpr int kLabGridHeight = 95;  // the body's rows (SlimeBodyPrefab); its columns follow the screen
 
 template <class Screen>
 Screen* ScreenOf(const Ref<GameObject>& root) {
@@ -62,6 +67,19 @@ void LabBack(const Ref<SlimeController>& controller) {
     }
 }
 
+// The lab's slime takes the screen's shape with a whole number of points across, so on most
+// screens it comes out a little narrower than the view: its points run from half a step left of
+// centre. Centred, with the camera closed in until its last column reaches the sides, it fills
+// the screen with no strip of background beside it.
+Vector3 FitCameraToScreenShapedGrid(Camera& camera) {
+    if (Screen::height <= 0 || Screen::width <= 0) return {};
+    const int columns = Screen::width * kLabGridHeight / Screen::height;
+    const float halfWidth = kSlimeGridScale * static_cast<float>(columns - 1) * 0.5f;
+    const float aspect = static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
+    camera.orthographicSize = std::min(camera.orthographicSize, halfWidth / aspect);
+    return {kSlimeGridScale * 0.5f, kSlimeGridScale * 0.5f, 0.f};
+}
+
 }  // namespace
 
 void BuildSlimeSimulatorScene() {
@@ -69,8 +87,8 @@ void BuildSlimeSimulatorScene() {
     // The visit counts, and the preset list is there before the strip is first shown.
     Global::loadData();
     SceneShell& shell = SceneShell::Create({.sortingOrder = 10, .backdrop = ""});
-    FullScreenSlimeCamera(kCream);
-    SlimeBody body = SlimeBodyPrefab(nullptr);
+    Camera* camera = FullScreenSlimeCamera(kCream);
+    SlimeBody body = SlimeBodyPrefab(nullptr, camera ? FitCameraToScreenShapedGrid(*camera) : Vector3{});
     body.grid->ChangeMaterial("food");
     body.grid->ChangeTexture("5");  // the lab opens on its most colourful slime
     SlimeController& c = *body.controller;

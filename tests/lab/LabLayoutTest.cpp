@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "lab/LabFixture.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "support/ScreenRects.h"
 
@@ -91,6 +93,24 @@ TEST_P(LabLayoutTest, TheRelaxPicturesAndTheSounds) {
     Tap("CloseButton");
     Open("SoundsCard");
     CheckBand("SoundBand");
+}
+
+// The lab's slime takes the screen's shape: at rest it covers the whole view, so no strip of the
+// background shows beside it.
+TEST_P(LabLayoutTest, TheSlimeCoversTheWholeView) {
+    TestDriver::RunFrames(2);
+    Camera* camera = Camera::main();
+    ASSERT_TRUE(camera);
+    Grid().m_Mesh->RecalculateBounds();
+    const Bounds b = Grid().m_Mesh->bounds;
+    const Vector3 at = Grid().transform->position();
+    const Vector3 low = camera->ScreenToWorldPoint({0, 0, 10});
+    const Vector3 high = camera->ScreenToWorldPoint(
+        {static_cast<float>(Screen::width), static_cast<float>(Screen::height), 10});
+    EXPECT_LE(at.x + b.min().x, low.x);
+    EXPECT_LE(at.y + b.min().y, low.y);
+    EXPECT_GE(at.x + b.max().x, high.x);
+    EXPECT_GE(at.y + b.max().y, high.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LabLayoutTest,
