@@ -175,10 +175,11 @@ GameObject* BuildAlbum(SceneShell& shell) {
     oneByOne->ScreenImg = big->gameObject;
     oneByOne->EmptyHint = empty->gameObject;
     Ref<AlbumImages> view = oneByOne;
-    IconButton(panel, "PreviousButton", "ButtonPrev", {-260, 190}, 100, [view] {
+    // The arrows stand on the panel's face beside the picture, clear of its rim.
+    IconButton(panel, "PreviousButton", "ButtonPrev", {-246, 190}, 100, [view] {
         if (view) view->previous();
     });
-    IconButton(panel, "NextButton", "ButtonNext", {260, 190}, 100, [view] {
+    IconButton(panel, "NextButton", "ButtonNext", {246, 190}, 100, [view] {
         if (view) view->Next();
     });
 

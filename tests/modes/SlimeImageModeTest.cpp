@@ -147,6 +147,27 @@ TEST_F(SlimeImageModeTest, SnapSavesAPngNamedByTimeAndSavePaysOnceWithAJpg) {
     EXPECT_TRUE(Shown("MainMenuButton"));
 }
 
+// The cream face of a pop-up's panel art: its rim is 34 of 640 wide at the sides, 34 and 46 of 760
+// at the top and the bottom.
+static Rect PanelFace(const std::string& popup) {
+    const Rect outer = ScreenRects::Of(GameObject::Find(popup)->transform->Find("Panel")->gameObject);
+    return {outer.x + outer.width * 34 / 640, outer.y + outer.height * 46 / 760, outer.width * 572 / 640,
+            outer.height * 680 / 760};
+}
+
+TEST_F(SlimeImageModeTest, TheAlbumsArrowsStandOnItsPanelBesideThePicture) {
+    EnterPhotoMode();
+    ASSERT_TRUE(TestDriver::TapObject("SelectAlbumButton"));
+    TestDriver::RunFrames(30);
+    const Rect face = PanelFace("AlbumPopup");
+    const Rect picture = ScreenRects::Of(GameObject::Find("AlbumPicture"));
+    for (const char* arrow : {"PreviousButton", "NextButton"}) {
+        const Rect r = ScreenRects::Of(GameObject::Find(arrow));
+        EXPECT_TRUE(ScreenRects::Inside(r, face)) << arrow;
+        EXPECT_GE(ScreenRects::Gap(r, picture), 10.f) << arrow;
+    }
+}
+
 // The result controls sit on the panel's cream face, clear of its rim and of each other, before
 // and after Save swaps its button for Play again and Home.
 TEST_F(SlimeImageModeTest, TheResultControlsSitApartOnThePanelsFace) {
@@ -154,12 +175,7 @@ TEST_F(SlimeImageModeTest, TheResultControlsSitApartOnThePanelsFace) {
     PickThroughTheScene(Picture("me.png", {1, 0, 0, 1}, {0, 1, 0, 1}));
     Mode().TakeAShot();
     TestDriver::RunFrames(30);
-    GameObject* panel = GameObject::Find("ResultPanel")->transform->Find("Panel")->gameObject;
-    const Rect outer = ScreenRects::Of(panel);
-    // The face of the panel art: its rim is 34 of 640 wide at the sides, 34 and 46 of 760 at the
-    // top and the bottom.
-    const Rect face{outer.x + outer.width * 34 / 640, outer.y + outer.height * 46 / 760,
-                    outer.width * 572 / 640, outer.height * 680 / 760};
+    const Rect face = PanelFace("ResultPanel");
     auto check = [&face](std::vector<const char*> names) {
         for (size_t i = 0; i < names.size(); ++i) {
             GameObject* o = GameObject::Find(names[i]);
