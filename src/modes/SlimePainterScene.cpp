@@ -11,6 +11,7 @@
 #include "modes/CaptureAndSave.h"
 #include "modes/SideModeParts.h"
 #include "modes/SlimePainter.h"
+#include "platform/core/Screen.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
@@ -177,13 +178,18 @@ GameObject* BuildResult(Transform* canvas, SlimePainter& painter) {
     Image* cover = Backdrop(result->transform, "BgMenu");
     cover->raycastTarget = true;
     Title(result->transform, "Your slime art!", {0, 470}, 60);
-    Image* picture = UIFactory::CreateImage("ScreenImg", result->transform, {0, 30}, {380, 676});
+    // The capture is the whole screen: picture and frame take the screen's shape, so the frame
+    // hugs the picture on a tall phone as on a short one.
+    const float shape =
+        Screen::height > 0 ? static_cast<float>(Screen::width) / Screen::height : 750.f / 1334.f;
+    const Vector2 pictureSize{676.f * shape, 676.f};
+    Image* picture = UIFactory::CreateImage("ScreenImg", result->transform, {0, 30}, pictureSize);
     picture->raycastTarget = false;
     picture->preserveAspect = true;
     picture->gameObject->SetActive(false);
     painter.ScreenImg = picture->gameObject;
-    Image* frame = UIFactory::CreateImage("PhotoFrame", result->transform, {0, 30}, {434, 728},
-                                          Resources::LoadSprite("PhotoFrame"));
+    Image* frame = UIFactory::CreateImage("PhotoFrame", result->transform, {0, 30},
+                                          pictureSize + Vector2{54, 52}, Resources::LoadSprite("PhotoFrame"));
     frame->raycastTarget = false;
     Text* status = Line(result->transform, "CaptureStatusText", "", {0, -370}, 30);
     status->gameObject->SetActive(false);

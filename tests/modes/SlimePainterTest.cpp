@@ -294,6 +294,17 @@ TEST_P(PainterOnPhoneTest, PaintsAreAFingertipWideApartAndOnTheScreen) {
     }
 }
 
+TEST_P(PainterOnPhoneTest, TheResultFrameHugsThePictureOfTheWholeScreen) {
+    CaptureThePicture();
+    GameObject* picture = Painter().ScreenImg.get();
+    ASSERT_TRUE(picture && picture->activeInHierarchy());
+    const Rect shown = ScreenRects::Of(picture), frame = ScreenRects::Of(GameObject::Find("PhotoFrame"));
+    const float scale = ScreenRects::Scale(picture);
+    EXPECT_NEAR(shown.width / shown.height, static_cast<float>(GetParam().width) / GetParam().height, 0.01f);
+    EXPECT_NEAR((frame.width - shown.width) / scale, (frame.height - shown.height) / scale, 4.f)
+        << "the same margin at the sides as at the top and the bottom";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, PainterOnPhoneTest,
                          ::testing::Values(PhoneShape{750, 1334}, PhoneShape{1080, 2340},
                                            PhoneShape{1080, 1920}, PhoneShape{450, 800}),
