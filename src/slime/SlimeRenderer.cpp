@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -24,8 +25,43 @@ struct ScreenBox {
     void Add(Vector2 p) {
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
-    bool Empty() const { return x0 > x1; }
-    bool Meets(const ScreenBox& o) const { return x1 >= o.x0 && o.x1 >= x0 && y1 >= o.y0 && o.y1 >= y0; }
+};
+
+// The screen in squares of kSide pixels, those that some flipped triangle's bounds touch marked.
+// Points off the screen count in the nearest square along the edge.
+class FoldTiles {
+  public:
+    static constexpr int kSide = 16;
+    FoldTiles(int width, int height)
+        : cols_(std::max(1, (width + kSide - 1) / kSide)),
+          rows_(std::max(1, (height + kSide - 1) / kSide)),
+          marked_(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), 0) {}
+    void Mark(const ScreenBox& b) {
+        Visit(b, [](uint8_t& tile) {
+            tile = 1;
+            return false;
+        });
+    }
+    bool Touches(const ScreenBox& b) {
+        return Visit(b, [](uint8_t& tile) { return tile != 0; });
+    }
+
+  private:
+    static int Square(float v, int count) {
+        if (!(v >= 0)) return 0;  // NaN too: a broken point's draw is refused later anyway
+        return v >= static_cast<float>(count * kSide) ? count - 1 : static_cast<int>(v) / kSide;
+    }
+    // Calls `f` on each square under `b` until it returns true.
+    template <class F>
+    bool Visit(const ScreenBox& b, F f) {
+        for (int y = Square(b.y0, rows_); y <= Square(b.y1, rows_); ++y)
+            for (int x = Square(b.x0, cols_); x <= Square(b.x1, cols_); ++x)
+                if (f(marked_[static_cast<size_t>(y) * static_cast<size_t>(cols_) + static_cast<size_t>(x)]))
+                    return true;
+        return false;
+    }
+    int cols_, rows_;
+    std::vector<uint8_t> marked_;
 };
 }  // namespace
 
@@ -124,26 +160,31 @@ void SlimeRenderer::DrawInPasses(const int* triangles, int indexCount, const Tex
 }
 
 // A sheet covers a pixel more than once only where a triangle lies flipped (wound against the rest)
-// over it. Triangles clear of the flipped ones' bounds go to clear_, the others to folded_; false
-// when nothing is flipped.
+// over it. Triangles whose bounds share no screen square with a flipped one's go to clear_, the
+// others to folded_; false when nothing is flipped.
 bool SlimeRenderer::SplitAtFolds(const int* triangles, int indexCount) {
-    auto at = [&](int k) { return screen_[static_cast<size_t>(triangles[k])]; };
+    auto box = [&](int t) {
+        ScreenBox b;
+        for (int k = t; k < t + 3; ++k) b.Add(screen_[static_cast<size_t>(triangles[k])]);
+        return b;
+    };
     auto area = [&](int t) {
-        const Vector2 a = at(t), b = at(t + 1), c = at(t + 2);
+        const Vector2 a = screen_[static_cast<size_t>(triangles[t])];
+        const Vector2 b = screen_[static_cast<size_t>(triangles[t + 1])];
+        const Vector2 c = screen_[static_cast<size_t>(triangles[t + 2])];
         return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     };
     double total = 0;
     for (int t = 0; t < indexCount; t += 3) total += area(t);
-    ScreenBox folds;
+    FoldTiles folds(Graphics::ScreenWidth(), Graphics::ScreenHeight());
+    bool folded = false;
     for (int t = 0; t < indexCount; t += 3)
-        if (area(t) * total < 0) folds.Add(at(t)), folds.Add(at(t + 1)), folds.Add(at(t + 2));
-    if (folds.Empty()) return false;
+        if (area(t) * total < 0) folds.Mark(box(t)), folded = true;
+    if (!folded) return false;
     clear_.clear();
     folded_.clear();
     for (int t = 0; t < indexCount; t += 3) {
-        ScreenBox own;
-        own.Add(at(t)), own.Add(at(t + 1)), own.Add(at(t + 2));
-        std::vector<int>& to = own.Meets(folds) ? folded_ : clear_;
+        std::vector<int>& to = folds.Touches(box(t)) ? folded_ : clear_;
         to.insert(to.end(), triangles + t, triangles + t + 3);
     }
     return true;
