@@ -45,6 +45,7 @@ void PromotionCard(HouseAdCard* card, Transform* canvas, const HouseAdCard::Prom
     Label(panel, "HouseAdHint", "Find it in the hub!", {0, -300}, {520, 60}, 30, kPink);
     Button* close =
         IconButton(panel, "HouseAdClose", "ButtonClose", {262, 392}, 96, [card] { card->Close(); });
+    GrowIn(close->gameObject, "In", 0.4f, 0.35f);  // it pops in when it shows, instead of blinking on
     card->closeButton = close->gameObject;
     card->closeButton->SetActive(false);
 }

@@ -245,7 +245,7 @@ UISound* Sound(Transform* canvas, SlimeController& controller) {
     Pin(close->gameObject, {1.f, 1.f}, {-72, -84});
     Text* title = Label(screen->transform, "SoundsTitle", "Calm sounds", {}, {460, 80}, 56);
     PinTop(title->gameObject, 0, 84);
-    Image* band = Band(screen->transform, "SoundBand", 420, 160);
+    Image* band = Band(screen->transform, "SoundBand", 420, 250);
     struct Loop {
         const char* name;
         const char* art;

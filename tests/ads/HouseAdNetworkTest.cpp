@@ -69,6 +69,16 @@ TEST_F(HouseAdsTest, ABreakEndsWithAPromotionCardThatClosesAfterTwoSecondsAndLet
     EXPECT_EQ(probeTaps, 1);
 }
 
+TEST_F(HouseAdsTest, ThePromotionCardsCloseButtonGrowsInWhenItShows) {
+    WaitForBreakEnd();
+    TestDriver::RunFrames(static_cast<int>(HouseAdCard::kCloseDelaySeconds * 60) + 2);
+    GameObject* close = GameObject::Find("HouseAdClose");
+    ASSERT_TRUE(close);
+    EXPECT_LT(close->transform->localScale.x, 0.9f) << "just shown: still growing";
+    TestDriver::RunFrames(30);
+    EXPECT_FLOAT_EQ(close->transform->localScale.x, 1.f);
+}
+
 TEST_F(HouseAdsTest, TheBackKeyClosesTheCardOnceItsCloseButtonShowsAndNeverLeavesTheScene) {
     WaitForBreakEnd();
     ASSERT_NE(HouseAdCard::Open(), nullptr);

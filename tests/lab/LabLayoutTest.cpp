@@ -1,6 +1,6 @@
-// The lab's bands on phones of several shapes: every button on a band is a fingertip wide, sits on
-// the band's cream face inside its rim, and keeps clear of its neighbours, the chosen one's bigger
-// look included.
+// The lab's bands on phones of several shapes: each band is on the screen, every button on it is a
+// fingertip wide, sits on the band's cream face inside its rim, and keeps clear of its neighbours,
+// the chosen one's bigger look included.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,7 @@ class LabLayoutTest : public LabFixture, public ::testing::WithParamInterface<Ph
         TestDriver::RunFrames(40);  // the screen's entrance
         GameObject* o = GameObject::Find(band);
         ASSERT_TRUE(o);
+        EXPECT_TRUE(ScreenRects::InsideScreen(ScreenRects::Of(o))) << "the band runs off the screen";
         const Rect face = FaceOf(o);
         const float scale = ScreenRects::Scale(o);
         Rect area = face;
