@@ -88,7 +88,9 @@ TEST_F(FirstRoadTest, StartUpMenuHubClassicHomeAndAQuestReplay) {
          }},
     });
     ASSERT_TRUE(Autopilot::Finished());
-    EXPECT_EQ(Autopilot::ExitCode(), 0);
+    std::string why;
+    for (const std::string& line : logged) why += line + "\n";
+    EXPECT_EQ(Autopilot::ExitCode(), 0) << why;
     // Other modes' roads may come between and after; the first road's pictures keep their order.
     const std::vector<std::string> road = {
         "startup-logo", "startup-loading", "main-menu-consent",  "main-menu",      "loading",
