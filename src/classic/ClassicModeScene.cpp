@@ -26,9 +26,9 @@ Bar BuildProgressBar(Transform* canvas, Transform* wallet) {
     Bar bar =
         MakeBar(canvas, {.name = "ProgressBarClassic", .fillName = "ProgressFill", .position = {0, kBarY}});
     // Reward coins start at the bar and fly up to the counter: the target sits in the wallet's
-    // space, at the bar's place (the wallet hangs from the top-right corner, 24 x 28 in).
+    // space and follows the bar, whatever the screen's shape puts between the two.
     GameObject* from = GameObject::Create("CoinTarget", wallet);
-    from->transform->localPosition = {-375.f + 24.f, kBarY - 667.f + 28.f, 0};
+    FollowOn(from, bar.frame->gameObject);
     bar.fill->gameObject->AddComponent<ProgressBar>()->CoinTarget = from;
     Plate(bar.frame->transform, "BarCoin", "Coin", {300, 0}, {84, 84})
         ->gameObject->AddComponent<ItemsScaleEffect>(1.1f, 0.5f);

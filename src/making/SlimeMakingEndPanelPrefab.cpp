@@ -119,9 +119,8 @@ GameObject* EndPanel(Transform* sceneCanvas, SlimeMakingGamePlay& making) {
     RectTransform* counter = wallet->GetComponent<RectTransform>();
     counter->SetAnchoredPosition(counter->anchoredPosition + Vector2{0, -110});
     GameObject* from = GameObject::Create("CoinTarget", wallet->transform);
-    // The coins start at the reward line and fly to the counter (the wallet hangs 24 x 28 in from
-    // the top-right corner).
-    from->transform->localPosition = {-375.f + 24.f + 50.f, -250.f - 667.f + 28.f + 110.f, 0};
+    // The coins start at the reward line, between its number and its coin, and fly to the counter.
+    FollowOn(from, panel->gameObject, {50, -180, 0});
     end->CoinTarget = from;
     root->AddComponent<ShakeEffect>();  // a little thump of the world behind as the slime is done
     root->SetActive(false);

@@ -24,8 +24,6 @@ namespace {
 constexpr int kCelebrationLayer = 8;
 // The celebration camera looks at an empty corner of the world.
 constexpr Vector3 kCelebrationSpot{100.f, 0.f, -10.f};
-// The wallet hangs from the canvas's top-right corner, 24 x 28 in; its local origin is there.
-constexpr Vector2 kWalletOrigin{375.f - 24.f, 667.f - 28.f};
 
 // Grows in from nothing with a little overshoot when its object first shows; `done` when it lands.
 void PopIn(GameObject* o, float delay, std::function<void()> done = nullptr) {
@@ -83,9 +81,9 @@ GameObject* WonView(Transform* panel, LevelEndPanel& end, GameObject* wallet) {
     Button* next = LabelButton(view->transform, "ContinueButton", "Continue", {60, -90}, {360, 116},
                                "PillMint", [ref] { ref->ContinueButtonClicked(); });
     next->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.6f);
-    // The reward's coins start at the badge.
+    // The reward's coins start at the badge, wherever the screen's shape puts it from the wallet.
     GameObject* from = GameObject::Create("CoinTarget", wallet->transform);
-    from->transform->localPosition = {40.f - kWalletOrigin.x, -20.f + 50.f - 330.f - kWalletOrigin.y, 0};
+    FollowOn(from, badge->gameObject);
     end.CoinTarget = from;
     view->AddComponent<ShakeEffect>();  // the win lands with a thump of the world behind
     view->SetActive(false);

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenekit/BarDef.h"
+#include "scenekit/FollowElement.h"
 #include "scenekit/Palette.h"
 #include "scenekit/Popup.h"
 #include "scenekit/SceneShell.h"

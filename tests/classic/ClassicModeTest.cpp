@@ -340,6 +340,8 @@ TEST_P(ClassicLayoutTest, TheTopRowAndTheBarFitTheScreen) {
     EXPECT_TRUE(ScreenBoxes::Inside(bar, screen));
     EXPECT_NEAR(home.center().y, coins.center().y, home.height * 0.1f);
     EXPECT_GT(ScreenBoxes::Gap(home, coins), 0.f);
+    // A full bar's coins set off from the bar itself.
+    EXPECT_TRUE(bar.Contains(ScreenBoxes::PointOf(GameObject::Find("CoinTarget"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ClassicLayoutTest,

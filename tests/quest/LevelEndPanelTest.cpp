@@ -304,6 +304,10 @@ TEST_P(LevelEndPanelLayoutTest, ButtonsStayOnThePanelAndApart) {
         GameObject* view = (win ? Panel().WinUi : Panel().LoseUi).get();
         ASSERT_FALSE(ScreenBoxes::ShownButtons(view).empty());
         ScreenBoxes::ExpectButtonsApartInside(view, face, frame, face.width * 0.012f);
+        if (win) {  // the reward's coins set off from its badge
+            const Rect badge = ScreenBoxes::Of(view->transform->Find("RewardCoin")->gameObject);
+            EXPECT_TRUE(badge.Contains(ScreenBoxes::PointOf(Panel().CoinTarget.get())));
+        }
     }
 }
 

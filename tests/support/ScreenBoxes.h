@@ -32,6 +32,13 @@ inline Rect Of(const GameObject* o) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Where an object's origin is drawn on the screen, through the canvas it hangs under.
+inline Vector2 PointOf(const GameObject* o) {
+    UISystem::LayoutAll();
+    const Canvas* canvas = o ? Canvas::RootOf(o) : nullptr;
+    return canvas ? canvas->WorldToScreen(o->transform->position()) : Vector2{-1e9f, -1e9f};
+}
+
 // `inner` lies inside `outer` shrunk by `margin` on every side.
 inline bool Inside(const Rect& inner, const Rect& outer, float margin = 0.f) {
     return inner.xMin() >= outer.xMin() + margin && inner.xMax() <= outer.xMax() - margin &&
