@@ -7,6 +7,7 @@
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameDescriptor.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeapSettings.h"
@@ -164,6 +165,14 @@ bool WindowedFrame(FrameClock& clock) {
     return more;
 }
 
+// The sound device opens, and sounds in another format start converting, once the first frame is
+// on screen: start-up waits for neither, and the sounds asked for meanwhile start when ready.
+void StartSound() {
+    AudioClip::ConvertWaitingClips();
+    AudioDevice::AllowOpenOnFirstUse(true);
+    AudioDevice::OpenIfAsked();
+}
+
 void ShutDownServices(LoopState& r) {
     InputSystem::StopRecording();
     Engine::Shutdown();
@@ -250,13 +259,8 @@ bool Application::Step() {
             /*wholeWindow=*/true);
         r.captured = true;
     }
+    if (r.frame == 1) StartSound();
     Engine::Frame();
-    if (r.frame == 0) {
-        // The sound device opens once the first frame is on screen: start-up does not wait for it,
-        // and the sounds asked for meanwhile start on the next frame.
-        AudioDevice::AllowOpenOnFirstUse(true);
-        AudioDevice::OpenIfAsked();
-    }
     ++r.frame;
     return !(r.options.headless && !r.options.replay.empty() && InputSystem::ReplayFinished());
 }

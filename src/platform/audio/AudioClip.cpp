@@ -46,15 +46,44 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<uint8_t> bytes, const 
     } else if (wav.InMixerFormat()) {
         clip->samples_ = std::move(wav.bytes);
     } else {
-        clip->converting_ =
-            Background::Start([wav = std::move(wav)] { return SdlMixer::ToMixerFormat(wav); });
+        clip->unconverted_ = std::move(wav);
+        clip->converting_ = true;
+        Unconverted().push_back(clip);
     }
     clip->name = name;
     return clip;
 }
 
+std::vector<std::weak_ptr<AudioClip>>& AudioClip::Unconverted() {
+    static std::vector<std::weak_ptr<AudioClip>> clips;
+    return clips;
+}
+
+void AudioClip::ConvertWaitingClips() {
+    for (auto& waiting : Unconverted())
+        if (auto clip = waiting.lock()) clip->StartConverting();
+    Unconverted().clear();
+}
+
+void AudioClip::StartConverting() const {
+    if (!converting_ || conversion_.valid()) return;
+    conversion_ = Background::Start([wav = std::move(unconverted_)] { return SdlMixer::ToMixerFormat(wav); });
+}
+
+bool AudioClip::Converted() const {
+    if (!converting_) return true;
+    StartConverting();
+    if (conversion_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
+    Settle();
+    return true;
+}
+
 void AudioClip::Settle() const {
-    if (converting_.valid()) samples_ = converting_.get();
+    if (!converting_) return;
+    StartConverting();
+    samples_ = conversion_.get();
+    converting_ = false;
+    if (samples_.empty()) Log::WarnOnce("clip:" + name, "sound '" + name + "' could not be converted");
 }
 
 size_t AudioClip::bytes() const {
@@ -79,10 +108,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
 }
 
 void* AudioClip::Chunk() {
-    const bool silent = samples_.empty() && ogg_.empty() && !converting_.valid();
+    const bool silent = samples_.empty() && ogg_.empty() && !converting_;
     if (chunk_ || chunkFailed_ || silent || !AudioDevice::OpenOnFirstUse()) return chunk_;
-    Settle();  // only once there is a device to play on: start-up never waits for the resampler
-    std::string error = "SDL could not convert its samples";
+    if (!Converted()) return nullptr;  // never waits for the resampler: the source asks again
+    std::string error = "its samples could not be converted";
     if (!samples_.empty() || !ogg_.empty())
         chunk_ = ogg_.empty() ? SdlMixer::ChunkOver(samples_, error) : SdlMixer::DecodeChunk(ogg_, error);
     if (!chunk_) {

@@ -1,10 +1,11 @@
 #pragma once
-// A sound the game can play, read when it is loaded and brought to the samples the mixer plays (the
-// file's bytes are not kept); a file in another format is converted on a worker thread meanwhile, so
-// loading does not wait for the resampler. Its first play opens the sound device if none is open yet, and
-// wraps the samples in a mixer chunk without copying or converting them, so the first touch of a scene does
-// not stall. Its length is known without a device, so sources keep exact play/pause state in
-// silent and headless runs too.
+// A sound the game can play, read when it is loaded and held as the samples the mixer plays (the
+// file's bytes are not kept). A file in another format is converted on a worker thread once the game
+// has shown its first frame (ConvertWaitingClips), so start-up never waits for the resampler, and a
+// play asked for before the conversion ends waits for it without holding up the frame. Its first play opens
+// the sound device if none is open yet, and wraps the samples in a mixer chunk without copying or converting
+// them, so the first touch of a scene does not stall. Its length is known without a device, so sources keep
+// exact play/pause state in silent and headless runs too.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/sdl/SdlMixer.h"
 
 class AudioClip {
   public:
@@ -29,18 +32,28 @@ class AudioClip {
     std::string name;
     // Seconds.
     float length() const { return length_; }
-    // The Mix_Chunk to play, or null when there is no sound device or the device's format cannot be
-    // made from the samples.
+    // The Mix_Chunk to play, or null when there is no sound device, the samples are still being
+    // converted (Converting()), or the device's format cannot be made from them.
     void* Chunk();
+    // The samples are not in the mixer's format yet.
+    bool Converting() const { return converting_; }
+    // Starts converting, on a worker, every clip loaded so far that needs it.
+    static void ConvertWaitingClips();
     // Bytes of samples held.
     size_t bytes() const;
 
   private:
     AudioClip() = default;
-    // Waits for the samples being converted, if they still are.
+    static std::vector<std::weak_ptr<AudioClip>>& Unconverted();
+    void StartConverting() const;
+    // Whether the conversion has ended (taking its samples), starting it if it has not begun.
+    bool Converted() const;
+    // Waits for the conversion, if there is one.
     void Settle() const;
     mutable std::vector<uint8_t> samples_;
-    mutable std::future<std::vector<uint8_t>> converting_;
+    mutable SdlMixer::WavSamples unconverted_;
+    mutable std::future<std::vector<uint8_t>> conversion_;
+    mutable bool converting_ = false;
     std::vector<uint8_t> ogg_;  // an Ogg Vorbis file, kept whole until the mixer decodes it
     void* chunk_ = nullptr;
     bool chunkFailed_ = false;

@@ -36,14 +36,15 @@ void AudioSource::StartVoice(Voice& v) {
 void AudioSource::SendToMixer(Voice& v) {
     v.openings = AudioDevice::Openings();
     v.channel = AudioDevice::Play(this, v.clip ? v.clip->Chunk() : nullptr, v.loop, EffectiveVolume(v));
+    v.clipConverting = v.clip && v.clip->Converting();
 }
 
-// A voice asked for while the device was still closed sounds once it has opened, if it is still
-// within its length then: the music that starts with the first scene is not lost to a device that
-// opens after the first frame.
+// A voice asked for while the device was still closed, or while its clip was still being converted,
+// sounds once both are ready, if it is still within its length then: the music that starts with the
+// first scene is not lost to a device that opens after the first frame.
 void AudioSource::CatchUp(Voice& v) {
-    if (v.channel < 0 && !paused_ && v.openings != AudioDevice::Openings() && AudioDevice::IsOpen())
-        SendToMixer(v);
+    if (v.channel >= 0 || paused_ || !AudioDevice::IsOpen()) return;
+    if (v.openings != AudioDevice::Openings() || v.clipConverting) SendToMixer(v);
 }
 
 void AudioSource::StopVoice(Voice& v) {

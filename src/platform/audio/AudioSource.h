@@ -43,8 +43,9 @@ class AudioSource : public Cloneable<AudioSource> {
         int channel = -1;
         bool loop = false;
         float volumeScale = 1.f;
-        double startedAt = 0;  // game time at which the voice would have started, pauses removed
-        int openings = -1;     // AudioDevice::Openings() when the mixer was last asked to play it
+        double startedAt = 0;         // game time at which the voice would have started, pauses removed
+        int openings = -1;            // AudioDevice::Openings() when the mixer was last asked to play it
+        bool clipConverting = false;  // and its clip was not ready to play then
     };
     bool Alive(const Voice& v) const;
     double Now() const;

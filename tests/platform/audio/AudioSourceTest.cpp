@@ -203,6 +203,8 @@ TEST_F(DeferredDeviceTest, SoundsAskedForBeforeTheDeviceOpenedStartOnceItHas) {
     AudioDevice::AllowOpenOnFirstUse(true);
     AudioDevice::OpenIfAsked();
     ASSERT_TRUE(AudioDevice::IsOpen());
+    AudioClip::ConvertWaitingClips();
+    for (auto* s : {music, chime, paused}) s->clip->bytes();  // waits for their conversions
     Engine::RunFrames(1);
     EXPECT_EQ(AudioDevice::SoundsStarted() - before, 2);  // the music and the chime
     EXPECT_EQ(AudioDevice::ChannelsHeldBy(music), 1);
@@ -219,4 +221,18 @@ TEST_F(DeferredDeviceTest, TheDeviceStaysClosedWhenNoSoundAskedForIt) {
     AudioDevice::AllowOpenOnFirstUse(true);
     AudioDevice::OpenIfAsked();
     EXPECT_FALSE(AudioDevice::IsOpen());
+}
+
+// A clip in another rate is converted on a worker; a play asked for meanwhile does not wait for it
+// but starts on the first frame after the samples are ready.
+TEST_F(DeferredDeviceTest, APlayWaitsForItsClipsConversionWithoutHoldingUpTheFrame) {
+    ASSERT_TRUE(AudioDevice::Open());
+    AudioSource* chime = Speaker("chime", 0.5f);  // 22050 Hz in the file
+    EXPECT_TRUE(chime->clip->Converting());
+    chime->Play();
+    EXPECT_TRUE(chime->isPlaying());
+    EXPECT_EQ(chime->clip->bytes(), 44100u);  // waits for the worker
+    EXPECT_FALSE(chime->clip->Converting());
+    Engine::RunFrames(1);
+    EXPECT_EQ(AudioDevice::ChannelsHeldBy(chime), 1);
 }
