@@ -24,7 +24,8 @@ mergeInto(LibraryManager.library, {
       });
     },
   },
-  $GloopSaves__postset: 'Module["syncSaves"] = function () { GloopSaves.sync(); };',
+  $GloopSaves__postset: 'Module["syncSaves"] = function () { GloopSaves.sync(); };' +
+    'Module["savesPending"] = function () { return GloopSaves.busy || GloopSaves.again; };',
 
   gloop_page_sync_saves__deps: ['$GloopSaves'],
   gloop_page_sync_saves: function () {
@@ -57,12 +58,134 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // The page mounts the pictures folder on IndexedDB next to the saves (web/page/shell.js).
+  gloop_web_pictures_mounted: function () {
+    return Module['picturesMounted'] ? 1 : 0;
+  },
+
+  // Hands a saved picture to the browser's downloads: a link to a blob of its bytes, clicked.
+  // The blob's address is let go a little later, once the download has read it.
+  gloop_web_offer_download: function (name, bytes, size, mime) {
+    if (typeof document === 'undefined' || typeof Blob === 'undefined') return 0;
+    const blob = new Blob([HEAPU8.slice(bytes, bytes + size)], { type: UTF8ToString(mime) });
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = UTF8ToString(name);
+    link.style.display = 'none';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+    if (Module['onDownload']) Module['onDownload'](link.download);
+    return 1;
+  },
+
+  // The photo pick: a hidden file input, opened while the player's tap still counts as a gesture
+  // (browsers open no file chooser otherwise); when the game answers a tap too late for that, the
+  // page opens it on the next tap (web/page/shell.js). The chosen file is copied into the file
+  // system, checked by the game (platform/web/WebPicker.cpp) and decoded by the browser, which
+  // turns it upright by its EXIF note; its RGBA pixels go back into the game's memory.
+  $GloopPicker: {
+    input: null,
+    serial: 0,
+    // A copy of `text` in the game's memory, freed by the caller.
+    cString: function (text) {
+      const size = lengthBytesUTF8(text) + 1;
+      const at = _malloc(size);
+      stringToUTF8(text, at, size);
+      return at;
+    },
+    open: function (accept, maxFileBytes, maxSide) {
+      const input = GloopPicker.input || (GloopPicker.input = GloopPicker.make());
+      input.accept = accept;
+      input.value = '';
+      GloopPicker.limits = { maxFileBytes: maxFileBytes, maxSide: maxSide };
+      if (navigator.userActivation && !navigator.userActivation.isActive) {
+        Module['pendingPick'] = function () { input.click(); };
+        return;
+      }
+      input.click();
+    },
+    make: function () {
+      const input = document.createElement('input');
+      input.type = 'file';
+      input.style.display = 'none';
+      input.addEventListener('change', function () {
+        const file = input.files && input.files[0];
+        if (file) GloopPicker.take(file);
+        else _gloop_web_pick_cancelled();
+      });
+      input.addEventListener('cancel', function () { _gloop_web_pick_cancelled(); });
+      document.body.appendChild(input);
+      return input;
+    },
+    // A name for the file's copy: the picked name's safe characters, numbered per pick.
+    pathFor: function (name) {
+      const safe = String(name).replace(/[^A-Za-z0-9._-]/g, '_').replace(/^[._]+/, '').slice(-80);
+      return '/picked/' + (++GloopPicker.serial) + '-' + (safe || 'picture');
+    },
+    take: async function (file) {
+      const path = GloopPicker.pathFor(file.name);
+      const cPath = GloopPicker.cString(path);
+      try {
+        if (file.size > GloopPicker.limits.maxFileBytes) {
+          const why = GloopPicker.cString('over ' + (GloopPicker.limits.maxFileBytes >> 20) + ' MB');
+          _gloop_web_picked_refused(cPath, why);
+          _free(why);
+          return;
+        }
+        FS.mkdirTree('/picked');
+        FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+        if (!_gloop_web_picked_file(cPath)) return;
+        GloopPicker.decoded(cPath, await GloopPicker.decode(file));
+      } finally {
+        _free(cPath);
+      }
+    },
+    // RGBA pixels of the picture scaled to fit maxSide, or null when the browser cannot decode it.
+    decode: async function (file) {
+      let bitmap;
+      try {
+        bitmap = await createImageBitmap(file);
+      } catch (e) {
+        return null;
+      }
+      const scale = Math.min(1, GloopPicker.limits.maxSide / Math.max(bitmap.width, bitmap.height));
+      const width = Math.max(1, Math.round(bitmap.width * scale));
+      const height = Math.max(1, Math.round(bitmap.height * scale));
+      const canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0, width, height);
+      bitmap.close();
+      return { width: width, height: height, rgba: context.getImageData(0, 0, width, height).data };
+    },
+    decoded: function (cPath, picture) {
+      if (!picture) {
+        _gloop_web_picked_pixels(cPath, 0, 0, 0);
+        return;
+      }
+      const at = _malloc(picture.rgba.length);
+      HEAPU8.set(picture.rgba, at);
+      _gloop_web_picked_pixels(cPath, picture.width, picture.height, at);
+      _free(at);
+    },
+  },
+
+  gloop_web_pick_image__deps: ['$GloopPicker', 'malloc', 'free'],
+  gloop_web_pick_image: function (accept, maxFileBytes, maxSide) {
+    if (typeof document === 'undefined') return 0;
+    GloopPicker.open(UTF8ToString(accept), maxFileBytes, maxSide);
+    return 1;
+  },
+
   // The page sets dataComplete once the second data package is in the file system.
   gloop_web_data_complete: function () {
     return Module['dataComplete'] ? 1 : 0;
   },
 
-  gloop_page_frame_shown: function () {
-    if (Module['onFrame']) Module['onFrame']();
+  gloop_page_frame_shown: function (scene) {
+    if (Module['onFrame']) Module['onFrame'](UTF8ToString(scene));
   },
 });

@@ -9,6 +9,8 @@
   const bar = document.querySelector('#loading > div');
   // Where SDL keeps the player's data (SDL_GetPrefPath in a browser).
   const saveRoot = '/libsdl';
+  // The album's folder (platform/web/WebDevice.cpp names it too).
+  const picturesRoot = '/pictures';
 
   // Phone browsers only start audio from the end of a gesture, not from touchstart.
   function resumeAudio() {
@@ -22,9 +24,17 @@
     Module.pendingUrl = null;
     window.open(url, '_blank', 'noopener');
   }
+  // Likewise the photo pick's file chooser.
+  function openPendingPick() {
+    const open = window.Module && Module.pendingPick;
+    if (!open) return;
+    Module.pendingPick = null;
+    open();
+  }
   function onGesture() {
     resumeAudio();
     openPendingUrl();
+    openPendingPick();
   }
   for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown'])
     document.addEventListener(type, onGesture, { capture: true, passive: true });
@@ -34,13 +44,17 @@
   for (const type of ['touchstart', 'touchmove', 'gesturestart', 'dblclick'])
     canvas.addEventListener(type, stop, { passive: false });
 
+  // The saves and the album's pictures both live on IndexedDB; one sync copies both ways.
   function mountSaves() {
     FS.mkdir(saveRoot);
     FS.mount(IDBFS, {}, saveRoot);
+    FS.mkdir(picturesRoot);
+    FS.mount(IDBFS, {}, picturesRoot);
     Module.addRunDependency('saves');
     FS.syncfs(true, function (err) {
       if (err) console.warn('gloop: no saved data could be read', err);
       Module.savesMounted = true;
+      Module.picturesMounted = true;
       Module.removeRunDependency('saves');
     });
   }
@@ -124,6 +138,10 @@
   const scene = params.get('scene');
   if (scene && /^[A-Za-z0-9_]+$/.test(scene)) args.push('--scene', scene);
   if (params.has('verbose')) args.push('--verbose');
+  // Which ad clients play (tests ask for "offline", which never fills, so no ad break gets between
+  // their taps); the game checks the names itself.
+  const ads = params.get('ads');
+  if (ads && /^[a-z=,]+$/.test(ads)) args.push('--ads', ads);
 
   window.Module = {
     canvas: canvas,
@@ -133,9 +151,10 @@
     print: (text) => console.log(text),
     // The game logs its warnings on stderr; they are not page errors.
     printErr: (text) => console.warn(text),
-    // Counts drawn frames (tests and measurements read window.gloopFrames); the first one
-    // replaces the loading bar.
-    onFrame: function () {
+    // Counts drawn frames and names the scene on screen (tests and measurements read
+    // window.gloopFrames and window.gloopScene); the first one replaces the loading bar.
+    onFrame: function (scene) {
+      window.gloopScene = scene;
       if (!window.gloopFrames) {
         window.gloopFrames = 0;
         document.getElementById('loading').classList.add('done');

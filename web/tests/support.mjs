@@ -66,9 +66,10 @@ export async function framesAfter(page, count) {
   await page.waitForFunction((n) => (window.gloopFrames || 0) >= n, start + count, { timeout: 30000 });
 }
 
-// The screenshot's pixels as { width, height, data: RGBA bytes }, decoded by the browser itself.
-export async function pixels(page) {
-  const png = await page.screenshot();
+// The screenshot's pixels as { width, height, data: RGBA bytes }, decoded by the browser itself;
+// `clip` ({ x, y, width, height }) takes a part of the page only.
+export async function pixels(page, clip) {
+  const png = await page.screenshot(clip ? { clip } : {});
   const decoded = await page.evaluate(async (b64) => {
     const blob = await (await fetch('data:image/png;base64,' + b64)).blob();
     const bmp = await createImageBitmap(blob);
@@ -107,4 +108,57 @@ export function changedNear(before, after, [cx, cy], radius, threshold = 30) {
       if (Math.abs(a[0] - b[0]) + Math.abs(a[1] - b[1]) + Math.abs(a[2] - b[2]) > threshold) changed++;
     }
   return changed;
+}
+
+// The photo slime's scene with no ad break in the way, once its data is in and its choose-photo
+// card is up. Its buttons on the phone-sized screen:
+export const photoButtons = { choose: [195, 502], myPictures: [195, 568], ok: [195, 594], snap: [195, 760], gallery: [70, 765] };
+export async function openPhotoScene(page, url) {
+  await page.goto(url + '?nosw&ads=offline&scene=SlimeImageMode');
+  await waitForFirstFrame(page);
+  await page.waitForFunction(() => window.gloopScene === 'SlimeImageMode', null, { timeout: 30000 });
+  // The scene's ad break (its panel, shown while no ad fills) is over once the card's green
+  // "Choose a photo" button shows.
+  for (let tries = 0; ; tries++) {
+    await framesAfter(page, 15);
+    const [r, g, b] = pixelAt(await pixels(page, { x: 120, y: 520, width: 1, height: 1 }), 0, 0);
+    if (g > 180 && g - r > 50 && g - b > 10) break;
+    if (tries > 60) throw new Error('the choose-photo card never showed');
+  }
+  await framesAfter(page, 10);
+}
+
+// A PNG the browser draws: magenta and cyan stripes, colours that nothing in the scene has.
+export async function stripedPng(page, width = 320, height = 480) {
+  const b64 = await page.evaluate(async ([w, h]) => {
+    const c = new OffscreenCanvas(w, h);
+    const g = c.getContext('2d');
+    for (let x = 0; x < w; x += 40) {
+      g.fillStyle = (x / 40) % 2 ? '#00e5ff' : '#ff00d4';
+      g.fillRect(x, 0, 40, h);
+    }
+    const bytes = new Uint8Array(await (await c.convertToBlob({ type: 'image/png' })).arrayBuffer());
+    let s = '';
+    for (const b of bytes) s += String.fromCharCode(b);
+    return btoa(s);
+  }, [width, height]);
+  return Buffer.from(b64, 'base64');
+}
+
+// Taps `at` and answers the file chooser it opens with `files` (an empty list cancels it).
+export async function pickWith(page, at, files) {
+  const chooser = page.waitForEvent('filechooser', { timeout: 10000 });
+  await page.touchscreen.tap(...at);
+  await (await chooser).setFiles(files);
+}
+
+// Samples within the box [x0, y0, x1, y1] that are magenta or cyan like stripedPng's.
+export function stripeSamples(img, [x0, y0, x1, y1]) {
+  let n = 0;
+  for (let y = y0; y < y1; y += 3)
+    for (let x = x0; x < x1; x += 3) {
+      const [r, g, b] = pixelAt(img, x, y);
+      if ((r > 180 && g < 90 && b > 150) || (r < 90 && g > 170 && b > 200)) n++;
+    }
+  return n;
 }

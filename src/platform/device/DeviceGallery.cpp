@@ -13,6 +13,8 @@
 #include "platform/device/ImageWriter.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Texture.h"
+#include "platform/web/WebDevice.h"
+#include "platform/web/WebPage.h"
 
 namespace fs = std::filesystem;
 
@@ -105,6 +107,7 @@ GallerySaveResult Store(const std::vector<unsigned char>& bytes, const fs::path&
     return result;
 }
 
+#ifndef __EMSCRIPTEN__
 // A private copy of the pixels, so the game may change or drop its texture at once.
 std::shared_ptr<Texture> Copy(const Texture& picture) {
     auto copy = std::make_shared<Texture>(picture.width(), picture.height());
@@ -112,23 +115,42 @@ std::shared_ptr<Texture> Copy(const Texture& picture) {
     copy->opaque = picture.opaque;
     return copy;
 }
+#endif
+
+std::vector<unsigned char> Encode(const Texture& pixels, PictureFormat format) {
+    return format == PictureFormat::Png ? ImageWriter::EncodePng(pixels)
+                                        : ImageWriter::EncodeJpg(pixels, kJpgQuality);
+}
+
+#ifdef __EMSCRIPTEN__
+// No threads in the browser: the picture is encoded and stored now, and the save is ready at once.
+// The stored picture goes to IndexedDB with the save folder; a PNG is also offered as a download,
+// so the player has it outside the browser too (the JPEG copies stay in the album only).
+std::future<GallerySaveResult> EncodeAndStoreNow(const Texture& picture, const fs::path& folder,
+                                                 const std::string& fileName, PictureFormat format) {
+    auto bytes = Encode(picture, format);
+    GallerySaveResult result = Store(bytes, folder, fileName);
+    if (result.ok) {
+        WebPage::SaveFolderChanged();
+        if (format == PictureFormat::Png)
+            WebDevice::OfferDownload(result.path.filename().string(), bytes, "image/png");
+    }
+    std::promise<GallerySaveResult> done;
+    done.set_value(std::move(result));
+    return done.get_future();
+}
+#endif
 
 std::shared_ptr<GallerySave> Start(const Texture& picture, const std::string& album, std::string fileName,
                                    PictureFormat format) {
-    auto pixels = Copy(picture);
     fs::path folder = GalleryPaths::AlbumFolder(album);
-    auto encodeAndStore = [pixels, folder, fileName = std::move(fileName), format] {
-        auto bytes = format == PictureFormat::Png ? ImageWriter::EncodePng(*pixels)
-                                                  : ImageWriter::EncodeJpg(*pixels, kJpgQuality);
-        return Store(bytes, folder, fileName);
-    };
 #ifdef __EMSCRIPTEN__
-    // No threads in the browser: the picture is written now, and the save is ready at once.
-    std::promise<decltype(encodeAndStore())> done;
-    done.set_value(encodeAndStore());
-    auto work = done.get_future();
+    auto work = EncodeAndStoreNow(picture, folder, fileName, format);
 #else
-    auto work = std::async(std::launch::async, std::move(encodeAndStore));
+    auto pixels = Copy(picture);
+    auto work = std::async(std::launch::async, [pixels, folder, fileName = std::move(fileName), format] {
+        return Store(Encode(*pixels, format), folder, fileName);
+    });
 #endif
     auto save = std::make_shared<GallerySave>(std::move(work));
     Pending().push_back(save);

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/web/WebDevice.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -91,6 +93,8 @@ fs::path GalleryPaths::ParseUserDirs(std::string_view text, const fs::path& home
 
 fs::path GalleryPaths::PicturesFolder() {
     if (!Override().empty()) return Override();
+    // In a browser the pictures live in the page's IndexedDB folder, which outlasts a reload.
+    if (fs::path web = WebDevice::PicturesFolder(); !web.empty()) return web;
     fs::path home = HomeFolder();
     fs::path fromFile = ParseUserDirs(ReadSmallFile(ConfigFolder(home) / "user-dirs.dirs"), home);
     return fromFile.empty() ? home / "Pictures" : fromFile;

@@ -15,7 +15,8 @@ enum class PictureFormat { Png, Jpg };
 class GalleryPaths {
   public:
     // The user's pictures folder: XDG_PICTURES_DIR of user-dirs.dirs (in $XDG_CONFIG_HOME, else
-    // ~/.config), falling back to ~/Pictures. An override set below wins.
+    // ~/.config), falling back to ~/Pictures; in a browser, the page's persistent folder. An
+    // override set below wins.
     static std::filesystem::path PicturesFolder();
     // Tests and tools point the gallery elsewhere; an empty path restores the user's folder.
     static void SetPicturesFolder(const std::filesystem::path& folder);

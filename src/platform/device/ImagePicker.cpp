@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/DesktopFileChooser.h"
+#include "platform/web/WebPicker.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +69,7 @@ void ImagePicker::PickImage(const std::string& mimeFilter, const std::string& ti
     if (desktopChooserEnabled &&
         DesktopFileChooser::Open(shownTitle, mimeFilter.empty() ? "image/*" : mimeFilter))
         return;
+    if (WebPicker::Open(mimeFilter.empty() ? "image/*" : mimeFilter)) return;  // the browser's chooser
     if (showChooser) {
         showChooser(shownTitle);
         return;
@@ -121,6 +123,7 @@ void ImagePicker::Reset() {
     Engine::RemoveHook(p.hook);
     p = {};
     DesktopFileChooser::Close();
+    WebPicker::Reset();
     scriptedAnswer.clear();
     showChooser = nullptr;
     onUnaskedDrop = nullptr;

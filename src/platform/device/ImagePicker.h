@@ -5,7 +5,8 @@
 //
 // On the desktop the answer comes from, in this order: the file given with `--photo FILE` (tests
 // and the autopilot), the desktop's file chooser portal when one answers on the session bus, or
-// the game's own chooser of the pictures folder, which the game installs as `showChooser`. A file
+// the game's own chooser of the pictures folder, which the game installs as `showChooser`. In a
+// browser the page's file input answers instead (WebPicker). A file
 // dropped on the window answers a waiting pick too.
 
 #include <filesystem>

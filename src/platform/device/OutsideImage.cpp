@@ -9,6 +9,7 @@
 #include "platform/device/OutsideImageHeader.h"
 #include "platform/render/Texture.h"
 #include "platform/sdl/SdlImage.h"
+#include "platform/web/WebPicker.h"
 
 namespace fs = std::filesystem;
 
@@ -77,7 +78,16 @@ void PrepareDecoder() {
     SdlImage::Prepare();
 }
 
+// A picture picked in a browser was checked before the browser decoded it: its pixels are here.
+std::shared_ptr<Texture> FromBrowser(std::shared_ptr<Texture> picture, int maxSize) {
+    if (!picture || maxSize <= 0 || (picture->width() <= maxSize && picture->height() <= maxSize))
+        return picture;
+    return picture->ScaledToFit(maxSize);
+}
+
 std::shared_ptr<Texture> TryLoad(const fs::path& file, int maxSize, std::string& why) {
+    if (std::shared_ptr<Texture> picked; WebPicker::Answer(file, picked, why))
+        return FromBrowser(picked, maxSize);
     std::vector<uint8_t> bytes;
     if (!ReadCapped(file, bytes, why)) return nullptr;
     OutsideImageHeader header = OutsideImage::CheckBeforeDecoding(bytes, why);

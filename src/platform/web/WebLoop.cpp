@@ -35,7 +35,8 @@ void AnimationFrame() {
     if (more) more = Application::Step();
     // Until a scene is up (a start in a scene whose data is still downloading) the page keeps
     // its loading bar.
-    if (!SceneManager::GetActiveScene().name.empty()) WebPage::FrameShown();
+    if (const std::string& scene = SceneManager::GetActiveScene().name; !scene.empty())
+        WebPage::FrameShown(scene);
     if (!more) {
         emscripten_cancel_main_loop();
         Application::Finish();
