@@ -60,7 +60,8 @@ int gloop_web_pick_image(const char* accept, int maxFileBytes, int maxSide);
 EMSCRIPTEN_KEEPALIVE int gloop_web_picked_file(const char* path) {
     return WebPicker::FileWritten(path) ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE void gloop_web_picked_pixels(const char* path, int width, int height, const uint8_t* rgba) {
+EMSCRIPTEN_KEEPALIVE void gloop_web_picked_pixels(const char* path, int width, int height,
+                                                  const uint8_t* rgba) {
     WebPicker::Decoded(path, width, height, rgba);
 }
 EMSCRIPTEN_KEEPALIVE void gloop_web_picked_refused(const char* path, const char* why) {
@@ -72,7 +73,8 @@ EMSCRIPTEN_KEEPALIVE void gloop_web_pick_cancelled() {
 }
 
 bool WebPicker::Open(const std::string& accept) {
-    return gloop_web_pick_image(accept.c_str(), static_cast<int>(OutsideImage::kMaxFileBytes), kMaxDecodedSide) != 0;
+    return gloop_web_pick_image(accept.c_str(), static_cast<int>(OutsideImage::kMaxFileBytes),
+                                kMaxDecodedSide) != 0;
 }
 #else
 bool WebPicker::Open(const std::string&) {

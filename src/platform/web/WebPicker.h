@@ -38,7 +38,8 @@ class WebPicker {
 
     // What the browser made of `file` when it is the picked one: true with `picture` set (or
     // with `why` when it was refused). False for any other file.
-    static bool Answer(const std::filesystem::path& file, std::shared_ptr<Texture>& picture, std::string& why);
+    static bool Answer(const std::filesystem::path& file, std::shared_ptr<Texture>& picture,
+                       std::string& why);
     // Forgets the picked file (tests, a new run).
     static void Reset();
 };
