@@ -59,6 +59,10 @@ void RenderSystem::Uninstall() {
     S().drawHook = S().presentHook = S().sceneHook = -1;
 }
 
+bool RenderSystem::Installed() {
+    return S().drawHook >= 0;
+}
+
 int RenderSystem::AddOverlay(int order, std::function<void()> draw) {
     auto& list = S().overlays;
     int id = S().nextOverlayId++;

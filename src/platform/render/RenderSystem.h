@@ -18,6 +18,8 @@ class RenderSystem {
     // Adds the Draw and Present hooks. Engine::Shutdown clears hooks, so call it again after one.
     static void Install();
     static void Uninstall();
+    // True while the hooks are in: this step's frame is drawn (the steps a slow frame owes are not).
+    static bool Installed();
 
     // Something drawn after the world, lowest order first (equal orders: the first added first).
     static int AddOverlay(int order, std::function<void()> draw);

@@ -156,3 +156,17 @@ TEST_F(DrawPassTest, EndOfFrameCaptureSeesTheFinishedFrame) {
     EXPECT_COLOR_NEAR(capturer->captured->GetPixel(10, 10), kWhite);
     EXPECT_EQ(capturer->captured->GetPixel(10, 10).a, 1.f);
 }
+
+// A slow frame runs the steps it owes without drawing them; a capture in one of those steps still
+// gets the scene, not an empty target.
+TEST_F(DrawPassTest, ACaptureInAStepThatIsNotDrawnStillSeesTheScene) {
+    AddCamera(4.f, kWhite);
+    AddSquare("Red", kRed, {0, 0, 0});
+    auto* capturer = GameObject::Create("Capturer")->AddComponent<Capturer>();
+    RenderSystem::Uninstall();
+    Engine::RunFrames(2);
+    RenderSystem::Install();
+    ASSERT_NE(capturer->captured, nullptr);
+    EXPECT_COLOR_NEAR(capturer->captured->GetPixel(100, 200), kRed);
+    EXPECT_COLOR_NEAR(capturer->captured->GetPixel(10, 10), kWhite);
+}
