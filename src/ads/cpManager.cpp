@@ -149,6 +149,9 @@ void cpManager::StartFetching() {
     job->cancel = cancel_;
     job->limits.cancel = cancel_.get();
     fetching_ = true;
+    // The last fetch's worker has posted its end by now; a std::thread still joinable when it is
+    // replaced would end the game.
+    if (worker_.joinable()) worker_.join();
     worker_ = std::thread([job] {
         auto post = [](std::function<void(cpManager&)> step) {
             MainThreadQueue::Post([step] {

@@ -131,6 +131,17 @@ TEST_F(CrossPromotionTest, AfterOneGoodFetchTheTileShowsWithTheServerGone) {
     EXPECT_EQ(tile->caption->text, "Slime Painter");
 }
 
+TEST_F(CrossPromotionTest, ASecondFetchAfterTheFirstEndedRunsAgainOnTheSameManager) {
+    Build(GoodLink());
+    RunUntilFetched();
+    ASSERT_FALSE(manager->Fetching());
+    manager->StartFetching();  // the finished worker is joined first, not dropped while joinable
+    EXPECT_TRUE(manager->Fetching());
+    RunUntilFetched();
+    EXPECT_FALSE(manager->Fetching());
+    EXPECT_TRUE(TileShown());
+}
+
 // A link that goes wrong one way: its tile stays hidden, the failure is logged, play goes on.
 struct FailureCase {
     const char* name;
