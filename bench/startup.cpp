@@ -6,6 +6,8 @@
 // Run: build/bench/startup [rounds=9] [--autopilot] [--against OTHER_GLOOP]
 // --against runs another build of the game in the same rounds (before and after a change).
 // The game's runs use a save and a pictures folder of their own under /tmp.
+// With --autopilot it also prints the steps of the road that held the most, from the autopilot's
+// memory log (resident memory and picture pixels at each screenshot).
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -20,6 +22,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,6 +96,25 @@ void SetUpPrivateFolders() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+// The autopilot's memory log, its steps with the most resident first.
+void PrintBiggestSteps(const fs::path& log, size_t count) {
+    std::ifstream in(log);
+    std::string line;
+    std::vector<std::pair<double, std::string>> steps;
+    std::getline(in, line);  // the header
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string shot;
+        double resident = 0;
+        if (std::getline(fields, shot, '\t') && fields >> resident) steps.emplace_back(resident, line);
+    }
+    if (steps.empty()) return;
+    std::sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::printf("\nautopilot steps holding the most (%s):\n", log.c_str());
+    std::printf("shot\tresident MiB\tpeak resident MiB\tpicture pixels MiB\tpictures decoded\tpictures\n");
+    for (size_t i = 0; i < std::min(count, steps.size()); ++i) std::printf("%s\n", steps[i].second.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,8 +146,10 @@ int main(int argc, char** argv) {
                             {},
                             {}});
         if (autopilot)
-            measures.push_back(
-                {tag + "--autopilot, whole run", {binary, "--headless", "--autopilot", shots}, {}, {}});
+            measures.push_back({tag + "--autopilot, whole run",
+                                {binary, "--headless", "--autopilot", tag.empty() ? shots : shots + "-other"},
+                                {},
+                                {}});
     };
     add(game, "");
     if (!other.empty()) add(other, "other: ");
@@ -141,5 +166,6 @@ int main(int argc, char** argv) {
         std::printf("%-36s %12.1f %10.1f %12.1f\n", m.label.c_str(), Median(m.ms), Median(m.ms) / bare,
                     Median(m.mib));
     std::printf("(%d rounds, medians; exec to exit after the frame)\n", rounds);
+    if (autopilot) PrintBiggestSteps(fs::path(shots) / "memory.tsv", 5);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "ads/HouseAdCard.h"
 #include "ads/adsManager.h"
+#include "dev/MemoryLog.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -67,6 +68,8 @@ Coroutine Autopilot::Shot(const std::string& label) {
     std::snprintf(name, sizeof name, "%02d-%s.png", ++shots_, label.c_str());
     if (!ImageWriter::WritePng(*ScreenCapture::Capture(), folder / name))
         Fail(std::string("could not write ") + name);
+    if (!memoryLog_) memoryLog_ = std::make_unique<MemoryLog>(folder);
+    memoryLog_->Record(name);
     if (onShot) onShot(label);
 }
 

@@ -24,9 +24,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "dev/AutopilotRoads.h"
+#include "dev/MemoryLog.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -78,4 +80,5 @@ class Autopilot : public Component {
 
     int shots_ = 0;
     bool ok_ = true;
+    std::unique_ptr<MemoryLog> memoryLog_;  // started with the first picture
 };

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/PictureMemory.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -78,9 +79,12 @@ Texture::Texture(int width, int height, Format format)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
       format_(format),
-      pixels_(static_cast<size_t>(width_) * height_ * (format == Format::Alpha8 ? 1 : 4), 0) {}
+      pixels_(static_cast<size_t>(width_) * height_ * (format == Format::Alpha8 ? 1 : 4), 0) {
+    PictureMemory::Enter(this);
+}
 
 Texture::~Texture() {
+    PictureMemory::Leave(this);
     Graphics::ForgetTexture(this);
 }
 

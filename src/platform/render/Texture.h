@@ -47,6 +47,8 @@ class Texture {
     void SetPixel(int x, int y, Color c);
     // True once the pixels are in memory (always, for a picture made in code).
     bool decoded() const { return source_.empty(); }
+    // Bytes the CPU pixels take now (none before decoding).
+    size_t heldBytes() const { return pixels_.capacity(); }
     void Apply() { ++version_; }
     unsigned version() const { return version_; }
 
