@@ -39,6 +39,29 @@ bool InRanges(uint32_t codepoint) {
 float Clean(float pixelSize) {
     return std::isfinite(pixelSize) ? std::max(1.f, pixelSize) : 1.f;
 }
+
+// The letters every atlas starts with: printable ASCII.
+const std::set<uint32_t>& FirstCodes() {
+    static const std::set<uint32_t> codes = [] {
+        std::set<uint32_t> s;
+        for (uint32_t c = 32; c < 127; ++c) s.insert(c);
+        return s;
+    }();
+    return codes;
+}
+
+// The rim of an outline `outlineWidth` pixels wide in the atlas's own pixels, to half a pixel, and
+// never wider than half the letters.
+int RimHalfPixels(float size, int bucket, float outlineWidth) {
+    const float k = size / static_cast<float>(bucket);
+    const float radius = std::isfinite(outlineWidth) ? outlineWidth / k : 0.f;
+    return std::clamp(static_cast<int>(std::lround(radius * 2.f)), 1, bucket);
+}
+
+// A bitmap `side` pixels wide cut to its first `rows` rows, without keeping the rest's memory.
+std::vector<uint8_t> CutToRows(const std::vector<uint8_t>& bitmap, int side, int rows) {
+    return {bitmap.begin(), bitmap.begin() + static_cast<std::ptrdiff_t>(side) * rows};
+}
 const char* kSystemFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 }  // namespace
 
@@ -50,6 +73,7 @@ struct Font::Atlas {
     std::shared_ptr<Texture> texture;
     std::map<uint32_t, Glyph> glyphs;
     std::map<uint32_t, Glyph> rims;  // outlined atlases only
+    std::set<uint32_t> codes;        // the code points it was built with
     long long lastUsed = 0;
 };
 
@@ -93,6 +117,7 @@ std::shared_ptr<Font> Font::Default() {
 }
 
 Font::Atlas& Font::AtlasFor(int bucket, int rimHalfPixels) {
+    if (!retired_.empty() && retiredFrame_ < Time::frameCount) retired_.clear();
     const std::pair<int, int> key{bucket, rimHalfPixels};
     auto it = atlases_.find(key);
     if (it != atlases_.end()) {
@@ -108,51 +133,71 @@ Font::Atlas& Font::AtlasFor(int bucket, int rimHalfPixels) {
             if (a->second->lastUsed < oldest->second->lastUsed) oldest = a;
         if (oldest->second->lastUsed < Time::frameCount) atlases_.erase(oldest);
     }
-    std::unique_ptr<Atlas> atlas = plain ? BuildOutlined(*plain, rimHalfPixels) : BuildPlain(bucket);
+    return Replace(bucket, rimHalfPixels,
+                   plain ? BuildOutlined(*plain, rimHalfPixels) : BuildPlain(bucket, FirstCodes()));
+}
+
+Font::Atlas& Font::Replace(int bucket, int rimHalfPixels, std::unique_ptr<Atlas> atlas) {
     atlas->lastUsed = Time::frameCount;
     atlas->texture->name = name + "@" + std::to_string(bucket) +
-                           (plain ? "+rim" + std::to_string(rimHalfPixels) : std::string());
-    auto& slot = atlases_[key];
+                           (rimHalfPixels > 0 ? "+rim" + std::to_string(rimHalfPixels) : std::string());
+    auto& slot = atlases_[{bucket, rimHalfPixels}];
+    if (slot) {
+        if (retiredFrame_ < Time::frameCount) retired_.clear();
+        retiredFrame_ = Time::frameCount;
+        retired_.push_back(std::move(slot->texture));
+    }
     slot = std::move(atlas);
     return *slot;
 }
 
-std::unique_ptr<Font::Atlas> Font::BuildPlain(int bucket) const {
+void Font::Cover(const std::u32string& text, float pixelSize, float outlineWidth) {
+    const float size = Clean(pixelSize);
+    const int bucket = AtlasSizeFor(size);
+    std::set<uint32_t> codes = AtlasFor(bucket).codes;
+    bool grown = false;
+    for (char32_t c : text) grown = (InRanges(c) && codes.insert(c).second) || grown;
+    if (grown) Replace(bucket, 0, BuildPlain(bucket, codes));
+    if (!(outlineWidth > 0.f)) return;
+    const int half = RimHalfPixels(size, bucket, outlineWidth);
+    // An outlined atlas follows its plain one: built again whenever the plain one grew.
+    if (AtlasFor(bucket, half).codes != AtlasFor(bucket).codes)
+        Replace(bucket, half, BuildOutlined(AtlasFor(bucket), half));
+}
+
+std::unique_ptr<Font::Atlas> Font::BuildPlain(int bucket, const std::set<uint32_t>& codes) const {
     auto atlas = std::make_unique<Atlas>();
-    int side = 128;
-    std::vector<stbtt_packedchar> packed;
+    atlas->codes = codes;
+    std::vector<int> points(codes.begin(), codes.end());
+    std::vector<stbtt_packedchar> packed(points.size());
     std::vector<uint8_t> bitmap;
+    int side = 128;
     for (;; side *= 2) {
         bitmap.assign(static_cast<size_t>(side) * side, 0);
         stbtt_pack_context pc;
         if (!stbtt_PackBegin(&pc, bitmap.data(), side, side, 0, 1, nullptr)) break;
-        std::vector<stbtt_pack_range> ranges;
-        packed.assign(256 + 96 + 0x18 + 1, {});
-        size_t at = 0;
-        for (const Range& r : kRanges) {
-            stbtt_pack_range pr{};
-            pr.font_size = static_cast<float>(bucket);
-            pr.first_unicode_codepoint_in_range = static_cast<int>(r.first);
-            pr.num_chars = static_cast<int>(r.count);
-            pr.chardata_for_range = &packed[at];
-            at += r.count;
-            ranges.push_back(pr);
-        }
-        bool ok =
-            stbtt_PackFontRanges(&pc, data_.data(), 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
+        stbtt_pack_range range{};
+        range.font_size = static_cast<float>(bucket);
+        range.array_of_unicode_codepoints = points.data();
+        range.num_chars = static_cast<int>(points.size());
+        range.chardata_for_range = packed.data();
+        bool ok = stbtt_PackFontRanges(&pc, data_.data(), 0, &range, 1) != 0;
         stbtt_PackEnd(&pc);
         if (ok || side >= kMaxAtlasSide) break;
     }
-    atlas->texture = std::make_shared<Texture>(side, side, Texture::Format::Alpha8);
-    atlas->texture->MutablePixels() = std::move(bitmap);
-    size_t at = 0;
-    float inv = 1.f / static_cast<float>(side);
-    for (const Range& r : kRanges)
-        for (uint32_t i = 0; i < r.count; ++i, ++at) {
-            const stbtt_packedchar& c = packed[at];
-            atlas->glyphs[r.first + i] = {c.xoff,     c.yoff,     c.xoff2,    c.yoff2,   c.x0 * inv,
-                                          c.y0 * inv, c.x1 * inv, c.y1 * inv, c.xadvance};
-        }
+    // The glyphs fill the square from the top: the rows below the last one (and its empty row for
+    // filtering) are cut off.
+    int rows = 1;
+    for (const stbtt_packedchar& c : packed) rows = std::max(rows, c.y1 + 1);
+    rows = std::min(rows, side);
+    atlas->texture = std::make_shared<Texture>(side, rows, Texture::Format::Alpha8);
+    atlas->texture->MutablePixels() = CutToRows(bitmap, side, rows);
+    const float invW = 1.f / static_cast<float>(side), invH = 1.f / static_cast<float>(rows);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const stbtt_packedchar& c = packed[i];
+        atlas->glyphs[static_cast<uint32_t>(points[i])] = {
+            c.xoff, c.yoff, c.xoff2, c.yoff2, c.x0 * invW, c.y0 * invH, c.x1 * invW, c.y1 * invH, c.xadvance};
+    }
     return atlas;
 }
 
@@ -197,19 +242,20 @@ Font::Glyph Scaled(const Font::Glyph& g, float k) {
 std::unique_ptr<Font::Atlas> Font::BuildOutlined(const Atlas& plain, int rimHalfPixels) const {
     const float radius = rimHalfPixels * 0.5f;
     const int pad = static_cast<int>(std::ceil(radius)) + 1;
-    const int srcSide = plain.texture->width();
+    const int srcW = plain.texture->width(), srcH = plain.texture->height();
     // Two rectangles a letter (itself, then its rim), each with a texel of space for filtering.
     std::vector<uint32_t> codes;
     std::vector<Coverage> letters;
     std::vector<stbrp_rect> rects;
     for (const auto& [code, g] : plain.glyphs) {
-        auto px = [&](float u) { return static_cast<int>(std::lround(u * srcSide)); };
+        auto px = [&](float u) { return static_cast<int>(std::lround(u * srcW)); };
+        auto py = [&](float v) { return static_cast<int>(std::lround(v * srcH)); };
         Coverage c{plain.texture->pixels().data(),
-                   srcSide,
+                   srcW,
                    px(g.u0),
-                   px(g.v0),
+                   py(g.v0),
                    px(g.u1) - px(g.u0),
-                   px(g.v1) - px(g.v0)};
+                   py(g.v1) - py(g.v0)};
         if (c.w <= 0 || c.h <= 0) continue;
         const int id = static_cast<int>(codes.size());
         codes.push_back(code);
@@ -226,13 +272,17 @@ std::unique_ptr<Font::Atlas> Font::BuildOutlined(const Atlas& plain, int rimHalf
             break;
     }
     auto atlas = std::make_unique<Atlas>();
-    atlas->texture = std::make_shared<Texture>(side, side, Texture::Format::Alpha8);
-    std::vector<uint8_t>& bitmap = atlas->texture->MutablePixels();
+    atlas->codes = plain.codes;
+    std::vector<uint8_t> bitmap(static_cast<size_t>(side) * side, 0);
+    int rows = 1;
+    for (const stbrp_rect& r : rects)
+        if (r.was_packed) rows = std::max(rows, r.y + r.h);
+    rows = std::min(rows, side);
     // Letters without pixels (the space) keep their advance; one that found no room draws nothing.
     for (const auto& [code, g] : plain.glyphs)
         atlas->glyphs[code] = {g.x0, g.y0, g.x0, g.y0, 0, 0, 0, 0, g.advance};
     atlas->rims = atlas->glyphs;
-    const float inv = 1.f / static_cast<float>(side);
+    const float invW = 1.f / static_cast<float>(side), invH = 1.f / static_cast<float>(rows);
     for (const stbrp_rect& r : rects) {
         if (!r.was_packed) continue;  // an atlas past the largest side: the letter goes without
         const Coverage& c = letters[static_cast<size_t>(r.id / 2)];
@@ -252,13 +302,15 @@ std::unique_ptr<Font::Atlas> Font::BuildOutlined(const Atlas& plain, int rimHalf
              g.y0 - grow,
              g.x1 + grow,
              g.y1 + grow,
-             r.x * inv,
-             r.y * inv,
-             (r.x + c.w + 2 * grow) * inv,
-             (r.y + c.h + 2 * grow) * inv,
+             r.x * invW,
+             r.y * invH,
+             (r.x + c.w + 2 * grow) * invW,
+             (r.y + c.h + 2 * grow) * invH,
              g.advance};
         (rim ? atlas->rims : atlas->glyphs)[code] = g;
     }
+    atlas->texture = std::make_shared<Texture>(side, rows, Texture::Format::Alpha8);
+    atlas->texture->MutablePixels() = CutToRows(bitmap, side, rows);
     return atlas;
 }
 
@@ -267,9 +319,9 @@ Font::OutlinedGlyph Font::GetOutlinedGlyph(uint32_t codepoint, float pixelSize, 
     float size = Clean(pixelSize);
     int bucket = AtlasSizeFor(size);
     float k = size / static_cast<float>(bucket);
-    // The rim in the atlas's own pixels, to half a pixel, and never wider than half the letters.
-    float radius = std::isfinite(outlineWidth) ? outlineWidth / k : 0.f;
-    int half = std::clamp(static_cast<int>(std::lround(radius * 2.f)), 1, bucket);
+    int half = RimHalfPixels(size, bucket, outlineWidth);
+    if (InRanges(codepoint) && !AtlasFor(bucket, half).codes.count(codepoint))
+        Cover(std::u32string(1, static_cast<char32_t>(codepoint)), pixelSize, outlineWidth);
     Atlas& atlas = AtlasFor(bucket, half);
     if (atlasOut) *atlasOut = atlas.texture.get();
     auto fill = atlas.glyphs.find(codepoint), rim = atlas.rims.find(codepoint);
@@ -290,6 +342,8 @@ int Font::AtlasSizeFor(float pixelSize) {
 const Font::Glyph& Font::GetGlyph(uint32_t codepoint, float pixelSize, const Texture** atlasOut) {
     float size = Clean(pixelSize);
     int bucket = AtlasSizeFor(size);
+    if (InRanges(codepoint) && !AtlasFor(bucket).codes.count(codepoint))
+        Cover(std::u32string(1, static_cast<char32_t>(codepoint)), pixelSize);
     Atlas& atlas = AtlasFor(bucket);
     if (atlasOut) *atlasOut = atlas.texture.get();
     auto it = atlas.glyphs.find(codepoint);

@@ -1,9 +1,14 @@
 #pragma once
-// A TrueType font drawn from glyph atlases: the glyphs of Latin-1 and the common punctuation are
-// packed into a texture (stb_truetype), white with coverage as alpha, so text is tinted by vertex
-// colour and a whole string is one draw. Atlases come in a short ladder of sizes (text between two
-// steps scales the next larger one down), and measuring text reads the font's own metrics, so
-// laying text out builds no atlas. Only bundled fonts are read: stb_truetype trusts its input.
+// A TrueType font drawn from glyph atlases: glyphs packed into a texture (stb_truetype), white with
+// coverage as alpha, so text is tinted by vertex colour and a whole string is one draw. Atlases come
+// in a short ladder of sizes (text between two steps scales the next larger one down), and
+// measuring text reads the font's own metrics, so laying text out builds no atlas. Only bundled
+// fonts are read: stb_truetype trusts its input.
+//
+// An atlas starts with printable ASCII, which nearly every text keeps to; the other letters of
+// Latin-1 and the common punctuation join it when a text first needs them (the atlas is built again
+// with them, before that text is drawn). Each atlas is cut to the rows its glyphs fill, so it takes
+// little more memory than its letters.
 //
 // Outlined text has atlases of its own: each letter beside its rim, the coverage an outline of
 // that width adds around the letter and none of what lies under it. Drawn rim first, then letter,
@@ -14,6 +19,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +60,9 @@ class Font {
     };
     OutlinedGlyph GetOutlinedGlyph(uint32_t codepoint, float pixelSize, float outlineWidth,
                                    const Texture** atlas);
+    // Makes the atlas that draws `text` at this size (outlined, for an outline this wide) hold every
+    // letter of it. Called before a string is drawn, so one string never mixes two builds of an atlas.
+    void Cover(const std::u32string& text, float pixelSize, float outlineWidth = 0.f);
     Metrics GetMetrics(float pixelSize) const;
     // How far the pen moves after the code point at `pixelSize` (as GetGlyph's advance), without an atlas.
     float Advance(uint32_t codepoint, float pixelSize) const;
@@ -64,11 +73,16 @@ class Font {
     struct Atlas;
     // The plain atlas of a size (rim 0), or the outlined one with a rim of `rimHalfPixels` / 2.
     Atlas& AtlasFor(int bucket, int rimHalfPixels = 0);
-    std::unique_ptr<Atlas> BuildPlain(int bucket) const;
+    std::unique_ptr<Atlas> BuildPlain(int bucket, const std::set<uint32_t>& codes) const;
     std::unique_ptr<Atlas> BuildOutlined(const Atlas& plain, int rimHalfPixels) const;
+    // Puts a newly built atlas in its slot; the one it replaces keeps its texture to the end of the
+    // frame, so text already queued with it still draws.
+    Atlas& Replace(int bucket, int rimHalfPixels, std::unique_ptr<Atlas> atlas);
     std::vector<uint8_t> data_;
     struct Info;
     std::unique_ptr<Info> info_;
     std::map<std::pair<int, int>, std::unique_ptr<Atlas>> atlases_;
+    std::vector<std::shared_ptr<Texture>> retired_;
+    long long retiredFrame_ = 0;
     Glyph scaled_{};
 };

@@ -145,7 +145,10 @@ void TextRenderer::Draw(const std::string& text, Rect box, const TextStyle& styl
     std::vector<Vertex2D> v;
     std::vector<int> idx;
     const Texture* atlas = nullptr;
-    if (style.outlineWidth > 0.f && style.outlineColor.a > 0.f) {
+    const bool rimmed = style.outlineWidth > 0.f && style.outlineColor.a > 0.f;
+    for (const TextLine& line : layout.lines)
+        font->Cover(line.text, style.size, rimmed ? style.outlineWidth : 0.f);
+    if (rimmed) {
         // Every rim first, then every letter, so no rim covers a neighbouring letter; the rims
         // hold nothing under the letters, so the label fades evenly at any alpha.
         auto outlined = [&](char32_t c) {

@@ -172,3 +172,43 @@ TEST_F(TextRendererTest, AnOutlinedLabelFadesAsAWhole) {
         EXPECT_LT(error / (kWidth * kHeight), 0.01) << alpha;
     }
 }
+
+// An atlas holds printable ASCII at first and is cut to the rows its glyphs fill; a letter beyond
+// ASCII joins it when a text needs it, and the labels drawn earlier in that frame with the atlas it
+// replaced still show. Plain and outlined alike.
+class TextAtlasGrowthTest : public TextRendererTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TextAtlasGrowthTest, ALetterBeyondAsciiJoinsTheAtlasAndEarlierLabelsStillDraw) {
+    AddCamera(4.f, Color::black());
+    TextStyle s = Style(36, TextHAlign::Center, TextVAlign::Middle);
+    s.color = {1, 1, 0, 1};
+    s.outlineWidth = GetParam();
+    s.outlineColor = {0, 0, 1, 1};
+    const Rect first{0, 0, 200, 100}, second{0, 200, 200, 100};
+    int id = RenderSystem::AddOverlay(0, [&] {
+        TextRenderer::Draw("Gloop", first, s);                      // with the ASCII atlas
+        TextRenderer::Draw("\xC3\xA9\xC3\xA9\xC3\xA9", second, s);  // "ééé": the atlas grows
+    });
+    auto frame = DrawOneFrame();
+    RenderSystem::RemoveOverlay(id);
+    auto yellowIn = [&](Rect box) {
+        int n = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.yMax()); ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                Color c = frame->GetPixel(x, y);
+                n += c.r > 0.5f && c.g > 0.5f && c.b < 0.3f;
+            }
+        return n;
+    };
+    EXPECT_GT(yellowIn(first), 150);
+    EXPECT_GT(yellowIn(second), 100);
+
+    const Texture* atlas = nullptr;
+    const Font::Glyph e = Font::Default()->GetGlyph(U'\u00E9', 36, &atlas);
+    const Font::Glyph unknown = Font::Default()->GetGlyph('?', 36, &atlas);
+    EXPECT_NE(e.u0, unknown.u0);  // its own glyph, not the placeholder
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_LT(atlas->height(), atlas->width());  // cut to its rows
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndOutlined, TextAtlasGrowthTest, ::testing::Values(0.f, 3.f));
