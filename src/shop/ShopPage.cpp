@@ -9,6 +9,7 @@
 #include "scenekit/SceneKit.h"
 #include "shop/ShopCatalogue.h"
 #include "shop/ShopPurchase.h"
+#include "state/CoinAnim.h"
 
 using namespace SceneKit;
 
@@ -17,7 +18,7 @@ namespace ShopPage {
 namespace {
 
 constexpr float kTile = 132.f;
-constexpr Vector2 kCounterCorner{250.f, 330.f};  // where coins leave from: towards the coin counter
+constexpr Vector2 kCounterCorner{250.f, 330.f};  // towards where the coin counter stands
 constexpr int kFlyingCoins = 6;
 
 // Where tile `i` of the four-by-three grid sits.
@@ -33,12 +34,24 @@ void ShowOwned(Transform* tile, bool owned) {
         if (Transform* child = tile->Find(part)) child->gameObject->SetActive(owned);
 }
 
-// A few coins leave the counter's corner one after another and land on the tile.
+// Where the scene's coin counter shows its coin, in the panel's own units; the panel's top-right
+// corner where there is no counter.
+Vector2 CounterSpot(Transform* panel) {
+    CoinAnim* wallet = CoinAnim::Instance.get();
+    if (!wallet) return kCounterCorner;
+    Transform* coin = wallet->transform->Find("Coin");
+    const Vector3 at = panel->InverseTransformPoint((coin ? coin : wallet->transform)->position());
+    return {at.x, at.y};
+}
+
+// A few coins leave the coin counter one after another and land on the tile: the player sees
+// where the price went.
 void FlyCoins(Transform* panel, Vector2 to) {
+    const Vector2 from = CounterSpot(panel);
     for (int k = 0; k < kFlyingCoins; ++k) {
-        Image* coin = Picture(panel, "FlyingCoin", "Coin", kCounterCorner, {44, 44});
+        Image* coin = Picture(panel, "FlyingCoin", "Coin", from, {44, 44});
         GameObject* object = coin->gameObject;
-        AddTween(object, {.from = Vector3{kCounterCorner.x, kCounterCorner.y, 0},
+        AddTween(object, {.from = Vector3{from.x, from.y, 0},
                           .to = Vector3{to.x, to.y, 0},
                           .seconds = 0.45f,
                           .delay = 0.07f * static_cast<float>(k),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input/TestDriver.h"
 #include "platform/ui/Text.h"
 #include "shop/ShopCatalogue.h"
 #include "shop/ShopPurchase.h"
@@ -40,6 +41,26 @@ class ShopPageTest : public GameFixture {
 };
 
 }  // namespace
+
+// The coins a purchase costs leave the coin counter and land on the bought tile.
+TEST_F(ShopPageTest, ThePricesCoinsFlyFromTheCoinCounterToTheTile) {
+    EnterShop(100);
+    ASSERT_TRUE(TestDriver::TapObject("ShopHeart"));
+    GameObject* coin = GameObject::Find("FlyingCoin");
+    ASSERT_TRUE(coin);
+    Vector2 start, counter, tile;
+    ASSERT_TRUE(TestDriver::ScreenPositionOf(coin, start));
+    ASSERT_TRUE(
+        TestDriver::ScreenPositionOf(CoinAnim::Instance->transform->Find("Coin")->gameObject, counter));
+    ASSERT_TRUE(TestDriver::ScreenPositionOf(GameObject::Find("ShopHeart"), tile));
+    EXPECT_LT((start - counter).magnitude(), 30.f);
+    Ref<GameObject> first = coin;
+    TestDriver::RunFrames(24);  // most of the first coin's flight
+    ASSERT_TRUE(first);
+    Vector2 nearlyThere;
+    ASSERT_TRUE(TestDriver::ScreenPositionOf(first.get(), nearlyThere));
+    EXPECT_LT((nearlyThere - tile).magnitude(), 40.f);
+}
 
 class ShopEverywhereTest : public ShopPageTest, public ::testing::WithParamInterface<bool> {};
 

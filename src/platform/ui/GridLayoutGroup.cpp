@@ -8,11 +8,13 @@
 void GridLayoutGroup::GridSize(int count, int& columns, int& rows) const {
     int k = std::max(constraintCount, 1);
     count = std::max(count, 1);
+    // A grid with fewer children than its fixed count is only as wide (or tall) as they are, so an
+    // aligned short row sits centred or to the right as its alignment says.
     if (constraint == Constraint::FixedColumnCount) {
-        columns = k;
+        columns = std::min(k, count);
         rows = (count + k - 1) / k;
     } else if (constraint == Constraint::FixedRowCount) {
-        rows = k;
+        rows = std::min(k, count);
         columns = (count + k - 1) / k;
     } else {
         float innerW = 0;

@@ -149,4 +149,24 @@ TEST_F(LayoutTest, AGridFillsRowsFirstAndAFixedRowCountMakesAStrip) {
     EXPECT_NEAR(box->rect().width, 5 * 100 + 4 * 10, 1e-3f);
 }
 
+// Two pictures in a grid of four columns aligned to the top centre: the short row sits in the
+// middle, as wide as its two cells, instead of keeping to the left.
+TEST_F(LayoutTest, AShortRowOfAFixedColumnGridFollowsItsAlignment) {
+    Canvas* canvas = UIFactory::CreateCanvas("Canvas");
+    RectTransform* box = Element(canvas->transform, {0, 1}, {0, 1}, {0, 0}, {450, 300});
+    auto* g = box->gameObject->AddComponent<GridLayoutGroup>();
+    g->cellSize = {100, 50};
+    g->spacing = {10, 5};
+    g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    g->constraintCount = 4;
+    g->childAlignment = TextAnchor::UpperCenter;
+    std::vector<RectTransform*> kids;
+    for (int i = 0; i < 2; ++i) kids.push_back(Element(box->transform, {}, {0.5f, 0.5f}, {}, {1, 1}));
+    EXPECT_NEAR(ScreenRect(kids[0]).x, (450 - 210) / 2.f, 1e-3f);
+    EXPECT_NEAR(ScreenRect(kids[1]).xMax(), (450 + 210) / 2.f, 1e-3f);
+    for (int i = 0; i < 4; ++i) kids.push_back(Element(box->transform, {}, {0.5f, 0.5f}, {}, {1, 1}));
+    EXPECT_NEAR(ScreenRect(kids[0]).x, (450 - 430) / 2.f, 1e-3f) << "a full row spans all four";
+    EXPECT_NEAR(ScreenRect(kids[4]).x, (450 - 430) / 2.f, 1e-3f) << "the next row starts under it";
+}
+
 }  // namespace
