@@ -98,7 +98,8 @@ GameObject* BuildMySlimesPanel(Transform* canvas, ModeSelection& hub) {
     Button* make = LabelButton(panel, "MakeSlimeButton", "Make a slime", {0, 360}, {460, 116}, "PillPink",
                                [] { ModeSelection::instance->SlimeMakingButtonClicked(); });
     make->gameObject->AddComponent<ItemsScaleEffect>(1.05f, 0.6f);
-    Label(panel, "MySlimesHint", "Tap one of your slimes to play with it", {0, 262}, {600, 50}, 30);
+    Text* tapHint =
+        Label(panel, "MySlimesHint", "Tap one of your slimes to play with it", {0, 262}, {600, 50}, 30);
     GameObject* list = ScrollList(panel, {.name = "MySlimeList", .position = {0, -120}, .cell = {180, 190}});
     hub.MySlimeModeScroll_Content = list;
     GameObject* hint = Group(panel, "NoSlimesYet", {0, -120}, {600, 400});
@@ -108,6 +109,7 @@ GameObject* BuildMySlimesPanel(Transform* canvas, ModeSelection& hub) {
     auto* empty = layer->AddComponent<ModeSelectionEmptyHint>();
     empty->List = list;
     empty->Hint = hint;
+    empty->ListHint = tapHint->gameObject;
     hub.SlimeLevels_Modes[1] = layer;
     return layer;
 }

@@ -504,6 +504,7 @@ TEST_F(ModeSelectionTest, ListsTheStoredSlimesNewestFirstAndOnlyTheNewestBounces
     }
     EXPECT_TRUE(Playing(22));
     EXPECT_FALSE(GameObject::Find("NoSlimesYet"));
+    EXPECT_TRUE(GameObject::Find("MySlimesHint"));  // there is something to tap
 }
 
 TEST_F(ModeSelectionTest, ARecordThatDoesNotResolveIsLeftOutAndTheRestStayInStep) {
@@ -533,6 +534,7 @@ TEST_F(ModeSelectionTest, NoStoredSlimesShowNothingAndPlayNothing) {
     EXPECT_TRUE(Hub().MyCreatedSlimes.empty());
     EXPECT_FALSE(Playing(22));
     EXPECT_TRUE(GameObject::Find("NoSlimesYet"));
+    EXPECT_FALSE(GameObject::Find("MySlimesHint"));  // nothing to tap yet: only the empty hint
 }
 
 TEST_F(ModeSelectionTest, TheLevelListsMakeTheirEntranceOnlyInTheFirstRun) {
