@@ -7,7 +7,7 @@
 # care which one it is.
 
 set(GLOOP_WEB_PREFIX "$ENV{HOME}/.cache/gloop-web/prefix" CACHE PATH "wasm libraries (scripts/web-deps)")
-set(GLOOP_WEB_SIMD ON CACHE BOOL "Build with wasm SIMD (SSE through emscripten's headers)")
+set(GLOOP_WEB_SIMD ON CACHE BOOL "Build the page's game with wasm SIMD (SSE through emscripten's headers)")
 set(GLOOP_WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 
 # Only the wasm prefix answers pkg-config: the host's sdl2.pc brings -pthread and /usr/include.
@@ -43,25 +43,53 @@ add_library(Threads::Threads ALIAS gloop_web_none)
 include_directories(BEFORE SYSTEM ${GLOOP_WEB_DIR}/include)
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
-if(GLOOP_WEB_SIMD)
-  add_compile_options(-msimd128 -msse2)
-endif()
 
-# Size: the download is the game's first impression on a phone, so the code is compiled and
-# linked for size, except the per-frame paths of the slime (its grid, its mesh and their drawing),
-# which keep full speed.
+# Size: the download is the game's first impression on a phone, so the code is compiled for size,
+# except the per-frame paths of the slime (its grid, its mesh and their drawing), which keep full
+# speed, and the linked module is shrunk once more by binaryen's strongest size passes (-Oz).
+# emscripten's small allocator replaces dlmalloc: the game allocates little per frame.
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz")
 file(GLOB GLOOP_WEB_HOT_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/slime/VectorGrid*.cpp ${CMAKE_SOURCE_DIR}/src/slime/SlimeRenderer.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/render/Mesh*.cpp ${CMAKE_SOURCE_DIR}/src/platform/render/Graphics.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/sdl/SdlRenderBackend.cpp ${CMAKE_SOURCE_DIR}/src/platform/sdl/TriangleSplit.cpp)
 set_source_files_properties(${GLOOP_WEB_HOT_SOURCES} PROPERTIES COMPILE_OPTIONS -O3)
 
+# The game comes in two builds: with wasm SIMD (site/gloop.js) and without it (site/scalar/gloop.js)
+# for the browsers that lack it, which the page picks by a feature check. SIMD pays in the
+# per-frame sources only, so those are compiled twice, once for each build, and everything else once,
+# without SIMD, into the game libraries both builds link.
+function(gloop_web_split_hot_sources)
+  foreach(lib gloop_platform gloop_game)
+    get_target_property(sources ${lib} SOURCES)
+    set(hot "")
+    foreach(f ${GLOOP_WEB_HOT_SOURCES})
+      if(f IN_LIST sources)
+        list(APPEND hot ${f})
+      endif()
+    endforeach()
+    list(REMOVE_ITEM sources ${hot})
+    set_property(TARGET ${lib} PROPERTY SOURCES ${sources})
+    foreach(kind simd scalar)
+      add_library(${lib}_hot_${kind} OBJECT ${hot})
+      target_link_libraries(${lib}_hot_${kind} PRIVATE ${lib})
+    endforeach()
+    if(GLOOP_WEB_SIMD)
+      target_compile_options(${lib}_hot_simd PRIVATE -msimd128 -msse2)
+    endif()
+  endforeach()
+endfunction()
+
+# The per-frame objects of one build (simd or scalar), for a program that links the game.
+function(gloop_web_link_hot target kind)
+  target_link_libraries(${target} PRIVATE gloop_platform_hot_${kind} gloop_game_hot_${kind})
+endfunction()
+
 # Link settings of every wasm program: memory grows on demand, the file system is in memory.
 add_link_options(-sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
-  -sEXIT_RUNTIME=0 --js-library=${GLOOP_WEB_DIR}/lib/sdl_support.js)
+  -sEXIT_RUNTIME=0 -sMALLOC=emmalloc --js-library=${GLOOP_WEB_DIR}/lib/sdl_support.js)
 
 # The game for the page, staged with the page, its data packages and the offline files in
 # build-web/site, which is what gets served.
@@ -78,14 +106,26 @@ ExternalProject_Add(gloop_webdata_tool
 set(GLOOP_WEBDATA ${CMAKE_BINARY_DIR}/webdata-tool/webdata)
 file(GLOB GLOOP_WEBDATA_SOURCES CONFIGURE_DEPENDS ${GLOOP_WEB_DIR}/tools/webdata/*)
 
-function(gloop_web_game target)
-  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${GLOOP_WEB_SITE})
+# Link settings of one build of the game for the page, written into `dir`.
+function(gloop_web_page_program target dir)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME gloop SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${dir})
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sINVOKE_RUN=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']"
     --js-library=${GLOOP_WEB_DIR}/lib/gloop_web.js)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     ${GLOOP_WEB_DIR}/lib/gloop_web.js ${GLOOP_WEB_DIR}/lib/sdl_support.js)
+endfunction()
+
+function(gloop_web_game target)
+  gloop_web_split_hot_sources()
+  gloop_web_link_hot(${target} simd)
+  gloop_web_page_program(${target} ${GLOOP_WEB_SITE})
+  get_target_property(main ${target} SOURCES)
+  add_executable(${target}_scalar ${main})
+  target_link_libraries(${target}_scalar PRIVATE gloop_game)
+  gloop_web_link_hot(${target}_scalar scalar)
+  gloop_web_page_program(${target}_scalar ${GLOOP_WEB_SITE}/scalar)
 
   # The data: the built assets in their browser forms (opaque pictures as JPEG, sounds as Ogg
   # Vorbis, twins stored once) in two packages: what web/first-data.txt lists, which the page
@@ -118,11 +158,15 @@ function(gloop_web_game target)
   endforeach()
   add_custom_target(gloop_web_site ALL DEPENDS ${data} ${staged})
   add_dependencies(${target} gloop_web_site)
+  add_dependencies(${target}_scalar gloop_web_site)
 
-  # The service worker names its cache after the files it keeps, so it is written last.
-  add_custom_command(TARGET ${target} POST_BUILD
+  # The service worker names its cache after the files it keeps, so it is written last, once both
+  # builds are linked.
+  add_custom_target(gloop_web_worker ALL
     COMMAND ${CMAKE_COMMAND} -DSITE=${GLOOP_WEB_SITE} -DTEMPLATE=${GLOOP_WEB_DIR}/template/sw.js.in
-            -P ${GLOOP_WEB_DIR}/template/stamp.cmake VERBATIM)
+            -P ${GLOOP_WEB_DIR}/template/stamp.cmake
+    DEPENDS ${GLOOP_WEB_DIR}/template/sw.js.in ${GLOOP_WEB_DIR}/template/stamp.cmake VERBATIM)
+  add_dependencies(gloop_web_worker ${target} ${target}_scalar)
 endfunction()
 
 # The unit suite for node: GoogleTest built here from Debian's sources, the real file system
@@ -149,6 +193,7 @@ function(gloop_web_test_sources var)
 endfunction()
 
 function(gloop_web_tests target)
+  gloop_web_link_hot(${target} simd)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
     --js-library=${GLOOP_WEB_DIR}/lib/gloop_web.js)

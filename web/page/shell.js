@@ -170,7 +170,8 @@
       console.error('gloop: the game stopped', what);
       document.getElementById('failed').style.display = 'block';
     },
-    locateFile: (path) => path,
+    // The game's wasm lies beside its script (the scalar build's in scalar/).
+    locateFile: (path, scriptFolder) => scriptFolder + path,
   };
 
   document.addEventListener('visibilitychange', function () {
@@ -184,10 +185,6 @@
   if ('serviceWorker' in navigator && !params.has('nosw'))
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn('gloop: no offline mode', e));
 
-  // A tiny module that uses one SIMD instruction: browsers without wasm SIMD get the scalar build.
-  const simdProbe = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0,
-    10, 10, 1, 8, 0, 65, 0, 253, 15, 253, 98, 11]);
-  const simd = WebAssembly.validate(simdProbe);
 
   function load(src) {
     return new Promise(function (resolve, reject) {
@@ -198,5 +195,6 @@
       document.body.appendChild(s);
     });
   }
-  load(simd ? 'gloop.js' : 'scalar/gloop.js').catch(fail);
+  // Browsers without wasm SIMD get the scalar build (simd-probe.js).
+  load(gloopBuildFolder() + 'gloop.js').catch(fail);
 })();

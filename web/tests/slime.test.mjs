@@ -2,7 +2,7 @@
 // (and only there), and a tap starts the sound that a phone's browser holds back until a gesture.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serve, phone, openPage, waitForFirstFrame, framesAfter, pixels, touchDrag, changedNear } from './support.mjs';
+import { launch, serve, phone, openPage, waitForFirstFrame, framesAfter, assertTwoFingerDents } from './support.mjs';
 
 let browser, site;
 before(async () => {
@@ -25,23 +25,7 @@ async function classic(context) {
 test('a two-finger drag dents the slime in two places', async () => {
   const context = await browser.newContext(phone);
   const page = await classic(context);
-  const before = await pixels(page);
-  const left = [], right = [];
-  for (let i = 0; i <= 12; i++) {
-    left.push([110, 380 + 5 * i]);
-    right.push([280, 380 + 5 * i]);
-  }
-  const lift = await touchDrag(page, [left, right]);
-  await framesAfter(page, 3);
-  const during = await pixels(page);
-  await lift();
-  const leftEnd = left[left.length - 1], rightEnd = right[right.length - 1];
-  const underLeft = changedNear(before, during, leftEnd, 40);
-  const underRight = changedNear(before, during, rightEnd, 40);
-  const between = changedNear(before, during, [195, 600], 25);
-  assert.ok(underLeft > 80, `the slime moved under the left finger (${underLeft})`);
-  assert.ok(underRight > 80, `the slime moved under the right finger (${underRight})`);
-  assert.ok(between < Math.min(underLeft, underRight) / 4, `far from both fingers it stayed (${between})`);
+  await assertTwoFingerDents(page);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

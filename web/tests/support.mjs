@@ -1,6 +1,7 @@
 // Shared pieces of the browser tests: a local server for the built site, Debian's Chromium driven
 // by playwright-core on a phone-sized touch viewport, console errors collected per page, and
 // pixels of a screenshot read back for checks.
+import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve, dirname } from 'node:path';
@@ -161,4 +162,25 @@ export function stripeSamples(img, [x0, y0, x1, y1]) {
       if ((r > 180 && g < 90 && b > 150) || (r < 90 && g > 170 && b > 200)) n++;
     }
   return n;
+}
+
+// Two fingers dragged down over the classic slime (left and right of its middle) dent it under both
+// of them and leave it as it was between them.
+export async function assertTwoFingerDents(page) {
+  const before = await pixels(page);
+  const left = [], right = [];
+  for (let i = 0; i <= 12; i++) {
+    left.push([110, 380 + 5 * i]);
+    right.push([280, 380 + 5 * i]);
+  }
+  const lift = await touchDrag(page, [left, right]);
+  await framesAfter(page, 3);
+  const during = await pixels(page);
+  await lift();
+  const underLeft = changedNear(before, during, left[left.length - 1], 40);
+  const underRight = changedNear(before, during, right[right.length - 1], 40);
+  const between = changedNear(before, during, [195, 600], 25);
+  assert.ok(underLeft > 80, `the slime moved under the left finger (${underLeft})`);
+  assert.ok(underRight > 80, `the slime moved under the right finger (${underRight})`);
+  assert.ok(between < Math.min(underLeft, underRight) / 4, `far from both fingers it stayed (${between})`);
 }
