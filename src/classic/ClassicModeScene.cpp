@@ -25,6 +25,8 @@ constexpr float kBarY = -540.f;
 Bar BuildProgressBar(Transform* canvas, Transform* wallet) {
     Bar bar =
         MakeBar(canvas, {.name = "ProgressBarClassic", .fillName = "ProgressFill", .position = {0, kBarY}});
+    // As far above the bottom edge on a tall phone as on the reference screen, under the thumbs.
+    Pin(bar.frame->gameObject, {0.5f, 0.f}, {0, 667.f + kBarY});
     // Reward coins start at the bar and fly up to the counter: the target sits in the wallet's
     // space and follows the bar, whatever the screen's shape puts between the two.
     GameObject* from = GameObject::Create("CoinTarget", wallet);

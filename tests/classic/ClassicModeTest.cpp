@@ -340,6 +340,9 @@ TEST_P(ClassicLayoutTest, TheTopRowAndTheBarFitTheScreen) {
     EXPECT_TRUE(ScreenBoxes::Inside(bar, screen));
     EXPECT_NEAR(home.center().y, coins.center().y, home.height * 0.1f);
     EXPECT_GT(ScreenBoxes::Gap(home, coins), 0.f);
+    // The bar keeps the reference screen's distance from the bottom edge (in canvas units).
+    const float unit = Screen::width / 750.f;
+    EXPECT_NEAR(bar.center().y / unit, 667.f - 540.f, 2.f);  // screen y grows upwards
     // A full bar's coins set off from the bar itself.
     EXPECT_TRUE(bar.Contains(ScreenBoxes::PointOf(GameObject::Find("CoinTarget"))));
 }

@@ -272,8 +272,8 @@ TEST_P(MakingLayoutTest, EveryKindShowsWholeWithItsNameOnItsCard) {
         EXPECT_TRUE(ScreenBoxes::Inside(box, row)) << kind << " is cut off by the row";
         const Rect label = ScreenBoxes::Of(card->transform->Find("Label")->gameObject);
         EXPECT_TRUE(ScreenBoxes::Inside(label, box)) << kind;
-        // Screen y grows downwards: the name ends above the card's bottom rim.
-        EXPECT_LE(label.yMax(), box.yMax() - box.height * 0.12f) << kind << "'s name sits on the rim";
+        // Screen y grows upwards: the name ends above the card's bottom rim.
+        EXPECT_GE(label.yMin(), box.yMin() + box.height * 0.12f) << kind << "'s name sits on the rim";
         ++kinds;
     }
     EXPECT_EQ(kinds, 4);

@@ -641,7 +641,7 @@ TEST_P(HubLayoutTest, PageButtonsKeepToTheirPanelsFace) {
     }
     const Rect play = ScreenBoxes::Of(GameObject::Find("PlayQuestButton"));
     const Rect line = ScreenBoxes::Of(GameObject::Find("NextLevel"));
-    EXPECT_LE(line.yMax(), play.yMax() - play.height * 0.14f);  // screen y grows downwards
+    EXPECT_GE(line.yMin(), play.yMin() + play.height * 0.14f);  // screen y grows upwards
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HubLayoutTest,

@@ -16,7 +16,8 @@
 
 namespace ScreenBoxes {
 
-// The element's rectangle in screen pixels, as drawn now (tweened scale included).
+// The element's rectangle in screen pixels (origin bottom-left, y up), as drawn now (tweened
+// scale included).
 inline Rect Of(const GameObject* o) {
     UISystem::LayoutAll();
     const RectTransform* rt = o ? o->GetComponent<RectTransform>() : nullptr;
