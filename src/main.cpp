@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/AdSetup.h"
+#include "ads/cpManager.h"
 #include "dev/Autopilot.h"
 #include "menus/GameScenes.h"
 #include "menus/SaveTroubleNotice.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gloop: %s\n%s", adsError.c_str(), CommandLine::Usage());
         return 2;
     }
+    cpManager::linkListUrl = options.promo;
     // `--scene SlimeImageMode --photo FILE` shows that picture on the slime straight away.
     SlimeImageMode::pickOnStart = options.scene == "SlimeImageMode" && !options.photo.empty();
     return Application::Run(options, Gloop());

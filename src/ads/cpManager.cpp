@@ -53,20 +53,29 @@ bool WriteWhole(const fs::path& file, const std::string& bytes) {
     return !ec;
 }
 
-// The address fetched into the cache; on a failed fetch the last good copy, if any. Empty with
-// `error` set when there is neither. Runs on the worker.
-fs::path Fetch(const std::string& url, const fs::path& file, const HttpLimits& limits, std::string& error) {
-    if (!Browser::IsSafeUrl(url)) {
-        error = "not a plain https address";
-        return {};
-    }
-    HttpResponse r = HttpClient::Default().Get(url, limits);
+// The answer kept in the cache; on a failed fetch the last good copy, if any. Empty with `error`
+// set when there is neither.
+fs::path Keep(const HttpResponse& r, const fs::path& file, std::string& error) {
     if (r.ok && WriteWhole(file, r.body)) return file;
     std::error_code ec;
     if (fs::is_regular_file(file, ec)) return file;  // offline: the copy from a good fetch
     error = r.ok ? "could not be cached" : r.error;
     return {};
 }
+
+HttpResponse Refused(const std::string& url) {
+    HttpResponse r;
+    if (!Browser::IsSafeUrl(url)) r.error = "not a plain https address";
+    return r;
+}
+
+#ifndef __EMSCRIPTEN__
+// The address fetched into the cache (see Keep). Runs on the worker.
+fs::path Fetch(const std::string& url, const fs::path& file, const HttpLimits& limits, std::string& error) {
+    HttpResponse refused = Refused(url);
+    return Keep(refused.error.empty() ? HttpClient::Default().Get(url, limits) : refused, file, error);
+}
+#endif
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -128,7 +137,27 @@ void cpManager::Awake() {
 }
 
 void cpManager::Start() {
-    if (instance.get() == this) StartFetching();
+    if (instance.get() != this) return;
+    if (linkListUrl.empty()) return StartFetching();
+    FetchLinkList();
+}
+
+void cpManager::FetchLinkList() {
+    if (!Browser::IsSafeUrl(linkListUrl)) {
+        Log::Warn("cross-promotion: the link list's address is not a plain https address; no tiles");
+        return;
+    }
+    Ref<cpManager> self = this;
+    HttpClient::Default().GetAsync(linkListUrl, limits, [self, url = linkListUrl](const HttpResponse& r) {
+        if (!self) return;
+        if (!r.ok) {
+            Log::Warn("cross-promotion: the link list at ", url, " could not be fetched (", r.error,
+                      "); no tiles");
+            return;
+        }
+        self->_links = ParseLinkList(r.body, url);
+        self->StartFetching();
+    });
 }
 
 fs::path cpManager::CacheFolder() const {
@@ -149,34 +178,66 @@ void cpManager::StartFetching() {
     job->cancel = cancel_;
     job->limits.cancel = cancel_.get();
     fetching_ = true;
+#ifdef __EMSCRIPTEN__
+    FetchInTurn(job, Requests(*job), 0);  // the browser fetches without a thread
+#else
     // The last fetch's worker has posted its end by now; a std::thread still joinable when it is
     // replaced would end the game.
     if (worker_.joinable()) worker_.join();
     worker_ = std::thread([job] {
-        auto post = [](std::function<void(cpManager&)> step) {
-            MainThreadQueue::Post([step] {
-                if (cpManager::instance) step(*cpManager::instance);
-            });
-        };
-        for (int id = 0; id < static_cast<int>(job->links.size()) && !*job->cancel; ++id) {
-            for (bool image : {false, true}) {
-                const std::string& url = image ? job->links[id].imageUrl : job->links[id].textUrl;
-                std::string error;
-                fs::path file =
-                    Fetch(url, CacheFile(job->cache, image ? "image" : "text", url), job->limits, error);
-                post([id, image, file, error](cpManager& m) { m.Received(id, image, file, error); });
-            }
-        }
-        for (bool ads : {true, false}) {
-            const std::string& url = ads ? job->adsStatusUrl : job->bannerStatusUrl;
-            if (url.empty() || *job->cancel) continue;
+        for (const Request& r : Requests(*job)) {
+            if (*job->cancel) break;
             std::string error;
-            fs::path file = Fetch(url, CacheFile(job->cache, "status", url), job->limits, error);
-            std::string text = file.empty() ? std::string() : ReadText(file);
-            post([ads, text](cpManager& m) { m.ReceivedStatus(ads, text); });
+            fs::path file = Fetch(r.url, r.cache, job->limits, error);
+            MainThreadQueue::Post([r, file, error] { Deliver(r, file, error); });
         }
-        post([](cpManager& m) { m.fetching_ = false; });
+        MainThreadQueue::Post([] { Deliver({}, {}, {}); });
     });
+#endif
+}
+
+// Every fetch of a job in order: each link's text and image, then the status texts. A request
+// with no url ends the job.
+std::vector<cpManager::Request> cpManager::Requests(const Job& job) {
+    std::vector<Request> list;
+    for (int id = 0; id < static_cast<int>(job.links.size()); ++id)
+        for (bool image : {false, true}) {
+            const std::string& url = image ? job.links[id].imageUrl : job.links[id].textUrl;
+            list.push_back({url, CacheFile(job.cache, image ? "image" : "text", url), id, image, false});
+        }
+    for (bool ads : {true, false}) {
+        const std::string& url = ads ? job.adsStatusUrl : job.bannerStatusUrl;
+        if (!url.empty()) list.push_back({url, CacheFile(job.cache, "status", url), -1, false, ads});
+    }
+    return list;
+}
+
+// On the main thread: one request's outcome reaches the manager, if it is still there.
+void cpManager::Deliver(const Request& r, const fs::path& file, const std::string& error) {
+    if (!instance) return;
+    cpManager& m = *instance;
+    if (r.url.empty())
+        m.fetching_ = false;
+    else if (r.id >= 0)
+        m.Received(r.id, r.image, file, error);
+    else
+        m.ReceivedStatus(r.adsStatus, file.empty() ? std::string() : ReadText(file));
+}
+
+void cpManager::FetchInTurn(std::shared_ptr<Job> job, std::vector<Request> list, size_t next) {
+    if (*job->cancel) return;
+    if (next == list.size()) return Deliver({}, {}, {});
+    const Request r = list[next];
+    auto answered = [job, list = std::move(list), next](const HttpResponse& response) mutable {
+        std::string error;
+        fs::path file = Keep(response, list[next].cache, error);
+        if (!*job->cancel) Deliver(list[next], file, error);
+        FetchInTurn(job, std::move(list), next + 1);
+    };
+    HttpResponse refused = Refused(r.url);
+    if (!refused.error.empty())
+        return MainThreadQueue::Post([answered, refused]() mutable { answered(refused); });
+    HttpClient::Default().GetAsync(r.url, job->limits, std::move(answered));
 }
 
 void cpManager::Received(int id, bool isImage, const fs::path& file, const std::string& error) {

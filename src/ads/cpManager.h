@@ -34,6 +34,9 @@ class cpManager : public Component {
     static constexpr int kMaxImageSide = 512;
 
     static inline Ref<cpManager> instance;
+    // `--promo URL`: the link list is fetched from this https address instead of being read from
+    // the built-in file (a test server's list, or links changed without a new build).
+    static inline std::string linkListUrl;
     // Where the cache lives when no cacheFolder is set (tests point it at a temporary folder).
     static inline std::filesystem::path defaultCacheFolder;
 
@@ -68,6 +71,17 @@ class cpManager : public Component {
 
   private:
     struct Job;
+    struct Request {
+        std::string url;
+        std::filesystem::path cache;
+        int id = -1;  // the link's number; -1 for a status text
+        bool image = false;
+        bool adsStatus = false;
+    };
+    static std::vector<Request> Requests(const Job& job);
+    static void Deliver(const Request& r, const std::filesystem::path& file, const std::string& error);
+    static void FetchInTurn(std::shared_ptr<Job> job, std::vector<Request> list, size_t next);
+    void FetchLinkList();
     void Received(int id, bool isImage, const std::filesystem::path& file, const std::string& error);
     void ReceivedStatus(bool ads, const std::string& text);
     std::filesystem::path CacheFolder() const;

@@ -180,6 +180,75 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // Cross-promotion fetches (platform/device/WebHttpClient.cpp): https only, redirects included;
+  // the headers must come within the first limit and the whole body within the second; the body is
+  // read in pieces and the transfer ends as soon as it passes the cap.
+  $GloopFetch: {
+    answer: function (id, ok, status, body, error) {
+      const bytes = body || new Uint8Array(0);
+      const at = _malloc(Math.max(1, bytes.length));
+      HEAPU8.set(bytes, at);
+      const why = GloopPicker.cString(error || '');
+      _gloop_web_fetch_answer(id, ok ? 1 : 0, status, at, bytes.length, why);
+      _free(why);
+      _free(at);
+    },
+    run: async function (id, url, headersMs, totalMs, maxBytes) {
+      const abort = new AbortController();
+      let why = 'took longer than ' + headersMs + ' ms';
+      let timer = setTimeout(function () { abort.abort(); }, headersMs);
+      let status = 0;
+      try {
+        const response = await fetch(url, { signal: abort.signal, credentials: 'omit', redirect: 'follow' });
+        status = response.status;
+        if (!response.url.startsWith('https://')) throw new Error('redirected away from https');
+        if (!response.ok) throw new Error('answered ' + status);
+        const declared = Number(response.headers.get('content-length'));
+        if (declared > maxBytes) throw new Error('larger than ' + maxBytes + ' bytes');
+        clearTimeout(timer);
+        why = 'took longer than ' + totalMs + ' ms';
+        timer = setTimeout(function () { abort.abort(); }, totalMs);
+        const body = await GloopFetch.read(response, maxBytes, abort);
+        clearTimeout(timer);
+        GloopFetch.answer(id, true, status, body, '');
+      } catch (e) {
+        clearTimeout(timer);
+        GloopFetch.answer(id, false, status, null, abort.signal.aborted && !e.capped ? why : e.message);
+      }
+    },
+    read: async function (response, maxBytes, abort) {
+      const reader = response.body.getReader();
+      const parts = [];
+      let size = 0;
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        size += value.length;
+        if (size > maxBytes) {
+          abort.abort();
+          const e = new Error('larger than ' + maxBytes + ' bytes');
+          e.capped = true;
+          throw e;
+        }
+        parts.push(value);
+      }
+      const body = new Uint8Array(size);
+      let at = 0;
+      for (const p of parts) {
+        body.set(p, at);
+        at += p.length;
+      }
+      return body;
+    },
+  },
+
+  gloop_web_fetch__deps: ['$GloopFetch', '$GloopPicker', 'malloc', 'free'],
+  gloop_web_fetch: function (id, url, headersMs, totalMs, maxBytes) {
+    if (typeof fetch === 'undefined' || typeof AbortController === 'undefined') return 0;
+    GloopFetch.run(id, UTF8ToString(url), headersMs, totalMs, maxBytes);
+    return 1;
+  },
+
   // The page sets dataComplete once the second data package is in the file system.
   gloop_web_data_complete: function () {
     return Module['dataComplete'] ? 1 : 0;

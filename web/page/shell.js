@@ -142,6 +142,10 @@
   // their taps); the game checks the names itself.
   const ads = params.get('ads');
   if (ads && /^[a-z=,]+$/.test(ads)) args.push('--ads', ads);
+  // Where the cross-promotion link list comes from instead of the built-in one (https only; the
+  // game checks the address again before fetching it).
+  const promo = params.get('promo');
+  if (promo && /^https:\/\/[\x21-\x7e]+$/.test(promo)) args.push('--promo', promo);
 
   window.Module = {
     canvas: canvas,

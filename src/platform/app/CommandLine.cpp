@@ -5,7 +5,8 @@
 const char* CommandLine::Usage() {
     return "usage: gloop [--headless [--size WxH]] [--scene NAME] [--frames N] [--screenshot FILE]\n"
            "             [--record FILE | --replay FILE] [--autopilot DIR] [--prefs FILE] [--photo FILE]\n"
-           "             [--ads offline|house|test|outside=NAME,second=NAME] [--verbose]\n";
+           "             [--ads offline|house|test|outside=NAME,second=NAME] [--promo HTTPS_URL] "
+           "[--verbose]\n";
 }
 
 namespace {
@@ -59,6 +60,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             value(i, c.photo);
         else if (a == "--ads")
             value(i, c.ads);
+        else if (a == "--promo")
+            value(i, c.promo);
         else if (a == "--size") {
             std::string v;
             value(i, v);

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string prefs;                // use this preference file instead of the user's
     std::string photo;                // answer every picture pick with this file
     std::string ads;                  // which ad client sits in which slot (the game checks it)
+    std::string promo;                // fetch the cross-promotion link list from this address
     int width = 750, height = 1334;   // headless target size (--size WxH)
     bool help = false;
     std::string error;  // set when the arguments do not parse
