@@ -1,6 +1,6 @@
 // Frame time of ClassicMode with a finger moving on the slime, the whole game frame (input, slime
 // simulation, drawing, present) as a player gets it:
-//   BM_ClassicFrame/window:0: headless, every frame rasterised by SDL's software renderer into a
+//   BM_ClassicFrame/window:0: headless, every frame rasterised by our SoftwareRaster into a
 //                             750 x 1334 target (the offscreen backend normally skips frames nobody reads)
 //   BM_ClassicFrame/window:1: a real 450 x 800 window through SDL's OpenGL renderer on software GL
 //                             (Mesa llvmpipe) under Xvfb; without a DISPLAY the benchmark starts
