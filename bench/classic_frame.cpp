@@ -7,6 +7,8 @@
 //                             its own Xvfb on a free display and stops it afterwards; vsync is off
 // The figure of each is the median of the per-frame times (the counter "median_ms"); the mean is
 // Google Benchmark's own. A frame's budget is 16.7 ms for 60 frames a second.
+//   BM_WindowScene/hub0_quest1:N: the hub ("ModeSelection") or the quest menu ("QuestMainMenu") in
+//                             the same window, no finger, to compare with the classic frame
 // Run: build/bench/classic_frame [--benchmark_filter=window:0]
 
 #include <SDL.h>
@@ -94,11 +96,12 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void RunClassic(benchmark::State& state, bool windowed) {
+// `scene` run for the benchmark's frames; `finger` circles a finger over the middle of the screen.
+void RunScene(benchmark::State& state, const std::string& scene, bool windowed, bool finger) {
     UsePrivateFolders();
     std::unique_ptr<OwnXvfb> xvfb;
     CommandLine options;
-    options.scene = "ClassicMode";
+    options.scene = scene;
     options.headless = !windowed;
     if (windowed) {
         xvfb = std::make_unique<OwnXvfb>();
@@ -117,7 +120,7 @@ void RunClassic(benchmark::State& state, bool windowed) {
         return;
     }
     if (auto* sdl = dynamic_cast<SdlRenderBackend*>(Graphics::Backend())) {
-        sdl->SetDeferred(false);
+        if (!windowed) sdl->SetDeferred(false);  // the window draws every frame as it presents it
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(sdl->renderer(), &info);
         state.SetLabel(std::string(info.name) + " " + std::to_string(Screen::width) + "x" +
@@ -125,7 +128,9 @@ void RunClassic(benchmark::State& state, bool windowed) {
     }
     long long frame = 0;
     auto step = [&] {
-        InputSystem::PushLiveEvent({0, frame == 0 ? TouchPhase::Began : TouchPhase::Moved, FingerAt(frame)});
+        if (finger)
+            InputSystem::PushLiveEvent(
+                {0, frame == 0 ? TouchPhase::Began : TouchPhase::Moved, FingerAt(frame)});
         ++frame;
         return Application::Step();
     };
@@ -144,10 +149,23 @@ void RunClassic(benchmark::State& state, bool windowed) {
 }  // namespace
 
 static void BM_ClassicFrame(benchmark::State& state) {
-    RunClassic(state, state.range(0) == 1);
+    RunScene(state, "ClassicMode", state.range(0) == 1, true);
 }
 BENCHMARK(BM_ClassicFrame)
     ->ArgName("window")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->UseRealTime();
+
+// The hub and the quest menu in the same window, untouched, to compare with the classic frame.
+static void BM_WindowScene(benchmark::State& state) {
+    static const char* const kScenes[] = {"ModeSelection", "QuestMainMenu"};
+    RunScene(state, kScenes[state.range(0)], true, false);
+}
+BENCHMARK(BM_WindowScene)
+    ->ArgName("hub0_quest1")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)

@@ -30,13 +30,14 @@ class SoftwareRaster {
     void CopyTo(uint8_t* out, int width, int height) const;
     // Forgets what it knew about a texture that is going away.
     void Forget(const Texture& texture) { opaque_.erase(&texture); }
+    // True when every pixel of `texture` has alpha 255 (remembered per version of its pixels).
+    bool Opaque(const Texture& texture);
 
   private:
     struct Opacity {
         unsigned version = 0;
         bool opaque = false;
     };
-    bool Opaque(const Texture& texture);
 
     uint8_t* pixels_;
     int width_, height_, pitch_;

@@ -69,7 +69,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForRenderer(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr));
+    auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr));
+    backend->SetDeferred(true);
+    return backend;
 }
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
@@ -231,8 +233,45 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
 void SdlRenderBackend::Rasterise() {
     if (!deferred_ || rasterised_) return;
     ClearNow(background_);
-    for (const DrawBatch& b : recorded_) Execute(b);
+    for (size_t i = FirstShown(); i < recorded_.size(); ++i) Execute(recorded_[i]);
     rasterised_ = true;
+}
+
+// The last batch that hides everything recorded before it, else the first.
+size_t SdlRenderBackend::FirstShown() {
+    for (size_t i = recorded_.size(); i-- > 0;)
+        if (CoversArea(recorded_[i])) return i;
+    return 0;
+}
+
+// One opaque picture as two triangles over a rectangle holding the whole game area (a backdrop).
+bool SdlRenderBackend::CoversArea(const DrawBatch& b) {
+    if (b.blend != BlendMode::Alpha || b.clipped || !b.texture || !b.glow.empty()) return false;
+    if (b.vertices.size() != 4 || b.indices.size() != 6 || !AllOpaque(b)) return false;
+    float x0 = b.vertices[0].x, x1 = x0, y0 = b.vertices[0].y, y1 = y0;
+    for (const PackedVertex& v : b.vertices)
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    if (x0 > 0 || y0 > 0 || x1 < static_cast<float>(width_) || y1 < static_cast<float>(height_)) return false;
+    int corner[4], seen = 0;  // 0..3: bit 0 right, bit 1 bottom
+    for (int i = 0; i < 4; ++i) {
+        const PackedVertex& v = b.vertices[static_cast<size_t>(i)];
+        if ((v.x != x0 && v.x != x1) || (v.y != y0 && v.y != y1)) return false;
+        corner[i] = (v.x == x1 ? 1 : 0) | (v.y == y1 ? 2 : 0);
+        seen |= 1 << corner[i];
+    }
+    if (seen != 15) return false;
+    // Each triangle leaves out one corner; they cover the rectangle when those corners are opposite.
+    int left[2];
+    for (int t = 0; t < 2; ++t) {
+        int mask = 0;
+        for (int k = 0; k < 3; ++k) mask |= 1 << corner[b.indices[static_cast<size_t>(t * 3 + k)]];
+        if (__builtin_popcount(static_cast<unsigned>(mask)) != 3) return false;
+        left[t] = __builtin_ctz(static_cast<unsigned>(~mask & 15));
+    }
+    if ((left[0] ^ left[1]) != 3) return false;
+    if (raster_) return raster_->Opaque(*b.texture);
+    Uploaded* up = Upload(*b.texture);
+    return up && up->opaque;
 }
 
 // A batch with glow is the batch and then its additive pass, in one draw where the GL shader can.
@@ -325,6 +364,7 @@ std::shared_ptr<Texture> SdlRenderBackend::Read(int width, int height) {
 }
 
 void SdlRenderBackend::Present() {
+    if (!surface_) Rasterise();  // headless frames are drawn only when read
     SDL_RenderPresent(renderer_);
 }
 

@@ -28,9 +28,10 @@ class SdlRenderBackend : public GraphicsBackend {
     static std::unique_ptr<SdlRenderBackend> CreateForRenderer(SDL_Renderer* renderer);
     ~SdlRenderBackend() override;
 
-    // Offscreen only: keep each frame's batches and draw them when the pixels are read, so headless
-    // frames that nobody looks at cost no rasterising. On by default for offscreen targets.
-    void SetDeferred(bool on) { deferred_ = on && surface_ != nullptr; }
+    // Keep each frame's batches and draw them when the pixels are read or, in a window, presented:
+    // headless frames that nobody looks at cost no rasterising, and nothing under an opaque picture
+    // covering the whole game area is drawn. On by default.
+    void SetDeferred(bool on) { deferred_ = on; }
     bool deferred() const { return deferred_; }
 
     // Re-reads the output size (after a resize), fits the game area in it and publishes its size
@@ -63,6 +64,8 @@ class SdlRenderBackend : public GraphicsBackend {
     bool DrawGlowAtOnce(const DrawBatch& batch);
     void ClearNow(Color background);
     void Rasterise();
+    size_t FirstShown();
+    bool CoversArea(const DrawBatch& batch);
     void DrawBackdrop();
     void EnterGameArea();
     std::shared_ptr<Texture> Read(int width, int height);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "platform/core/Screen.h"
@@ -147,6 +148,60 @@ TEST_F(GraphicsQueueTest, GlowDrawsAsTheTrianglesThenTheirAdditivePassAndStandsA
     EXPECT_COLOR_NEAR(At(once, 60, 30), Color(0.8f, 0.3f, 0.3f, 1));
     EXPECT_COLOR_NEAR(At(once, 5, 30), kRed);    // left of the glow: the plain picture
     EXPECT_COLOR_NEAR(At(once, 120, 30), kRed);  // drawn after it, over it: not brightened
+}
+
+// Whatever lies under an opaque picture over the whole area is skipped; anything that lets a part
+// of it show keeps it.
+TEST_F(GraphicsQueueTest, OnlyAnOpaquePictureOverTheWholeAreaHidesWhatIsUnderIt) {
+    auto solid = Solid(kGreen);
+    auto holed = Solid(kGreen);
+    holed->SetPixel(4, 4, Color(0, 1, 0, 0));  // a clear texel: the screen's (100..125, 200..250)
+    const Rect all{0, 0, float(kWidth), float(kHeight)};
+    auto quad = [&](const Texture* t, Rect r, Color c, const int* order) {
+        Vertex2D v[4] = {{{r.x, r.y}, c, {0, 0}},
+                         {{r.xMax(), r.y}, c, {1, 0}},
+                         {{r.xMax(), r.yMax()}, c, {1, 1}},
+                         {{r.x, r.yMax()}, c, {0, 1}}};
+        Graphics::DrawTriangles(t, v, 4, order, 6);
+    };
+    static const int kCovers[6] = {0, 1, 2, 0, 2, 3}, kSameSide[6] = {0, 1, 2, 0, 1, 3};
+    struct Case {
+        const char* name;
+        std::function<void()> cover;
+        int x, y;
+        Color seen;
+    } cases[] = {
+        {"opaque", [&] { quad(solid.get(), all, Color::white(), kCovers); }, 10, 10, kGreen},
+        {"clear texel", [&] { quad(holed.get(), all, Color::white(), kCovers); }, 112, 225, kRed},
+        {"half see-through",
+         [&] {
+             quad(solid.get(), all, {1, 1, 1, 0.5f}, kCovers);
+         },
+         10, 10, Color(0.5f, 0.5f, 0, 1)},
+        {"two triangles on one side", [&] { quad(solid.get(), all, Color::white(), kSameSide); }, 20, 380,
+         kRed},
+        {"short of the area",
+         [&] {
+             quad(solid.get(), {0, 0, 200, 390}, Color::white(), kCovers);
+         },
+         10, 395, kRed},
+        {"clipped",
+         [&] {
+             Graphics::PushClip({0, 0, 100, 400});
+             quad(solid.get(), all, Color::white(), kCovers);
+             Graphics::PopClip();
+         },
+         150, 10, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto frame = DrawWith([&] {
+            Graphics::DrawQuad(nullptr, all, kRed);
+            c.cover();
+        });
+        ASSERT_NE(frame, nullptr);
+        EXPECT_COLOR_NEAR(At(frame, c.x, c.y), c.seen);
+    }
 }
 
 TEST(GraphicsWithoutBackend, CountsDrawsAndUsesTheScreenSize) {
