@@ -32,15 +32,46 @@ bool ReadFile(const fs::path& file, long long maxBytes, std::vector<uint8_t>& ou
     return in.gcount() == static_cast<std::streamsize>(size);
 }
 
+// What loading a picture reads: the start of its file (enough for its size) and its last bytes
+// (its closing mark), not what lies between; a scene loads many pictures and decodes only those it
+// draws. The whole file when it is small or when its size lies further in (a JPEG after long
+// metadata).
+struct FileEnds {
+    std::vector<uint8_t> head, tail;
+};
+constexpr size_t kHeadBytes = 64u << 10, kTailBytes = 8;
+
+bool ReadEnds(const fs::path& file, long long maxBytes, bool whole, FileEnds& out) {
+    std::error_code ec;
+    auto size = fs::file_size(file, ec);
+    if (ec || static_cast<long long>(size) > maxBytes) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    out.head.resize(whole ? static_cast<size_t>(size) : std::min<size_t>(size, kHeadBytes));
+    in.read(reinterpret_cast<char*>(out.head.data()), static_cast<std::streamsize>(out.head.size()));
+    if (in.gcount() != static_cast<std::streamsize>(out.head.size())) return false;
+    const size_t tail = std::min<size_t>(size, kTailBytes);
+    if (out.head.size() == size) {
+        out.tail.assign(out.head.end() - static_cast<std::ptrdiff_t>(tail), out.head.end());
+        return true;
+    }
+    out.tail.resize(tail);
+    in.seekg(static_cast<std::streamoff>(size - tail));
+    in.read(reinterpret_cast<char*>(out.tail.data()), static_cast<std::streamsize>(tail));
+    return in.gcount() == static_cast<std::streamsize>(tail);
+}
+
 // A file the build wrote whole ends with its format's closing mark (PNG's IEND chunk, JPEG's end of
 // image), so a picture cut short is refused at load, before anything is decoded.
-bool EndsWhole(const std::vector<uint8_t>& data) {
+bool EndsWhole(const FileEnds& file) {
     static const uint8_t kPngEnd[] = {'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
     static const uint8_t kPngStart[] = {0x89, 'P', 'N', 'G'};
-    auto endsWith = [&](const uint8_t* tail, size_t n) {
-        return data.size() >= n && std::memcmp(data.data() + data.size() - n, tail, n) == 0;
+    const auto& head = file.head;
+    const auto& tail = file.tail;
+    auto endsWith = [&](const uint8_t* mark, size_t n) {
+        return tail.size() >= n && std::memcmp(tail.data() + tail.size() - n, mark, n) == 0;
     };
-    if (data.size() >= 4 && std::memcmp(data.data(), kPngStart, 4) == 0) return endsWith(kPngEnd, 8);
+    if (head.size() >= 4 && std::memcmp(head.data(), kPngStart, 4) == 0) return endsWith(kPngEnd, 8);
     static const uint8_t kJpegEnd[] = {0xFF, 0xD9};
     return endsWith(kJpegEnd, 2);
 }
@@ -163,14 +194,17 @@ std::shared_ptr<Texture> Texture::Decode(const void* data, size_t size, const st
 }
 
 std::shared_ptr<Texture> Texture::Load(const fs::path& file) {
-    std::vector<uint8_t> data;
+    FileEnds data;
     std::string name = file.stem().string();
-    if (!ReadFile(file, kMaxBundledFileBytes, data)) {
+    bool read = ReadEnds(file, kMaxBundledFileBytes, false, data);
+    int w = 0, h = 0;
+    if (read && !ReadSize(data.head, w, h) && data.head.size() == kHeadBytes)
+        read = ReadEnds(file, kMaxBundledFileBytes, true, data);  // its size lies further in
+    if (!read) {
         Log::WarnOnce("texture:" + file.string(), "cannot read picture " + file.string());
         return nullptr;
     }
-    int w = 0, h = 0;
-    if (!ReadSize(data, w, h) || !EndsWhole(data)) {
+    if (!ReadSize(data.head, w, h) || !EndsWhole(data)) {
         Log::WarnOnce("texture:" + name, "picture '" + name + "' is not a readable PNG/JPG");
         return nullptr;
     }

@@ -80,6 +80,29 @@ TEST_F(TextureTest, BrokenOrMissingPicturesGiveNullAndALogLine) {
     EXPECT_GE(logged.size(), 8u);
 }
 
+// Loading reads only the ends of a file larger than its head: the size at the start, the closing
+// mark at the end; a big file cut in the middle of its pixels is still refused, and one that is
+// whole decodes every pixel.
+TEST_F(TextureTest, ABigPictureIsMeasuredFromItsEndsAndRefusedWhenCutShort) {
+    Texture noise(256, 256);
+    uint32_t state = 7;
+    auto& px = noise.MutablePixels();
+    for (size_t i = 0; i < px.size(); ++i)  // opaque noise, which compresses to a big file
+        px[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+    fs::path whole = dir / "noise.png";
+    ASSERT_TRUE(ImageWriter::WritePng(noise, whole));
+    const std::string bytes = Read(whole);
+    ASSERT_GT(bytes.size(), 200u << 10);  // far past the part read at load
+    auto loaded = Texture::Load(whole);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->width(), 256);
+    EXPECT_EQ(loaded->pixels(), noise.pixels());
+    for (size_t keep : {bytes.size() / 2, bytes.size() - 1}) {
+        SCOPED_TRACE(keep);
+        EXPECT_EQ(Texture::Load(WriteBytes("cut.png", bytes.substr(0, keep))), nullptr);
+    }
+}
+
 TEST_F(TextureTest, OutsidePictureClaimingHugeSizeIsRefusedBeforeDecoding) {
     std::string png = Read(WritePng("small.png", 4, 4));
     // Rewrite the header's width and height (bytes 16..23) to 30000 x 30000; the pixels stay 4 x 4.
