@@ -106,8 +106,17 @@ ExternalProject_Add(gloop_webdata_tool
 set(GLOOP_WEBDATA ${CMAKE_BINARY_DIR}/webdata-tool/webdata)
 file(GLOB GLOOP_WEBDATA_SOURCES CONFIGURE_DEPENDS ${GLOOP_WEB_DIR}/tools/webdata/*)
 
-# Link settings of one build of the game for the page, written into `dir`.
+# The game's JavaScript is minified by terser from web/node_modules (scripts/setup installs it);
+# emscripten's own pass only takes out the white space.
+set(GLOOP_WEB_TERSER ${GLOOP_WEB_DIR}/node_modules/.bin/terser)
+if(NOT EXISTS ${GLOOP_WEB_TERSER})
+  message(WARNING "no ${GLOOP_WEB_TERSER} (scripts/setup installs it): the game's JavaScript stays unminified")
+endif()
+
+# Link settings of one build of the game for the page, written into `dir`. It plays no autopilot
+# roads (web/game/PageAutopilotRoads.cpp says why).
 function(gloop_web_page_program target dir)
+  target_sources(${target} PRIVATE ${GLOOP_WEB_DIR}/game/PageAutopilotRoads.cpp)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME gloop SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${dir})
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sINVOKE_RUN=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
@@ -115,6 +124,12 @@ function(gloop_web_page_program target dir)
     --js-library=${GLOOP_WEB_DIR}/lib/gloop_web.js)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     ${GLOOP_WEB_DIR}/lib/gloop_web.js ${GLOOP_WEB_DIR}/lib/sdl_support.js)
+  if(EXISTS ${GLOOP_WEB_TERSER})
+    # Top-level names stay: the page reaches Module, FS and IDBFS by them.
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${GLOOP_WEB_TERSER} ${dir}/gloop.js --compress passes=2 --mangle --ecma 2018 -o ${dir}/gloop.js
+      VERBATIM)
+  endif()
 endfunction()
 
 function(gloop_web_game target)
