@@ -1,5 +1,6 @@
 #include "dev/Autopilot.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -87,6 +88,14 @@ Coroutine Autopilot::WaitForObject(const std::string& name, float seconds) {
     while (ok_ && !GameObject::Find(name)) {
         if (waited > seconds) Fail("'" + name + "' never showed");
         waited += 1.f / 60.f;
+        co_await NextFrame();
+    }
+}
+
+Coroutine Autopilot::WaitForOutsideObject(const std::string& name, float wallSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(wallSeconds);
+    while (ok_ && !GameObject::Find(name)) {
+        if (std::chrono::steady_clock::now() > deadline) Fail("'" + name + "' never showed");
         co_await NextFrame();
     }
 }

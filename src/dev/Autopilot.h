@@ -59,6 +59,10 @@ class Autopilot : public Component {
     Coroutine Shot(const std::string& label);
     Coroutine WaitForScene(const std::string& scene, float seconds);
     Coroutine WaitForObject(const std::string& name, float seconds);
+    // For an object that waits on work outside the game (a server, a worker thread): the time is
+    // counted on the wall clock, because headless frames run far faster than real time and a
+    // loaded machine can take longer than any number of them.
+    Coroutine WaitForOutsideObject(const std::string& name, float wallSeconds);
     Coroutine Tap(const std::string& name);
     Coroutine Squish(float seconds);
     Coroutine SwipeLeft();

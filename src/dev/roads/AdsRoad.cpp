@@ -87,7 +87,8 @@ Coroutine AdsRoad(Autopilot& pilot) {
     ServePromotions();
     SceneManager::LoadScene("AdsLab");
     co_await pilot.WaitForScene("AdsLab", Autopilot::kStepSeconds);
-    co_await pilot.WaitForObject("CrossPromo0Tile", Autopilot::kStepSeconds);
+    // The tiles come from the local promotion server through the HTTPS client's own thread.
+    co_await pilot.WaitForOutsideObject("CrossPromo0Tile", 60.f);
     co_await WaitForSeconds(0.5f);
     co_await pilot.Shot("ads-lab");
     co_await pilot.Tap("WatchVideoButton");
