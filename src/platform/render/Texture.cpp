@@ -84,9 +84,10 @@ bool ReadSize(const std::vector<uint8_t>& data, int& w, int& h) {
 }
 
 // Gives fully transparent pixels the colour of their visible neighbours, so that linear filtering
-// at a sprite's edge blends towards its own colour instead of towards black.
+// at a sprite's edge blends towards its own colour instead of towards black. Only visible pixels
+// lend their colour and only transparent ones change (keeping alpha 0), so the pass works in place:
+// a copy of the picture would double what decoding a big sprite holds at once.
 void BleedEdges(std::vector<uint8_t>& px, int w, int h) {
-    std::vector<uint8_t> src = px;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
@@ -96,7 +97,7 @@ void BleedEdges(std::vector<uint8_t>& px, int w, int h) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     int nx = x + dx, ny = y + dy;
                     if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    const uint8_t* q = &src[(static_cast<size_t>(ny) * w + nx) * 4];
+                    const uint8_t* q = &px[(static_cast<size_t>(ny) * w + nx) * 4];
                     if (q[3] == 0) continue;
                     sum[0] += q[0], sum[1] += q[1], sum[2] += q[2], ++n;
                 }
