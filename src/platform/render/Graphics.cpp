@@ -4,7 +4,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/render/GraphicsBackend.h"
+#include "platform/render/Texture.h"
 
 Vector2 Graphics::shakeOffset;
 
@@ -134,6 +136,7 @@ void Graphics::DrawTriangles(const Texture* texture, const Vertex2D* vertices, i
         ++q.stats.culled;
         return;
     }
+    if (texture) texture->lastDrawnFrame = Time::frameCount;
     if (!Joins(q.pending, texture, blend, q.clips) ||
         q.pending.vertices.size() + static_cast<size_t>(vertexCount) > kMaxBatchVertices) {
         Flush();

@@ -9,7 +9,7 @@ namespace {
 // Pictures may be made on worker threads (outside images, captures being encoded).
 struct Registry {
     std::mutex lock;
-    std::unordered_set<const Texture*> live;
+    std::unordered_set<Texture*> live;
 };
 
 Registry& R() {
@@ -18,14 +18,25 @@ Registry& R() {
 }
 }  // namespace
 
-void PictureMemory::Enter(const Texture* texture) {
+void PictureMemory::Enter(Texture* texture) {
     std::lock_guard<std::mutex> guard(R().lock);
     R().live.insert(texture);
 }
 
-void PictureMemory::Leave(const Texture* texture) {
+void PictureMemory::Leave(Texture* texture) {
     std::lock_guard<std::mutex> guard(R().lock);
     R().live.erase(texture);
+}
+
+size_t PictureMemory::ForgetPixelsNotDrawnSince(long long frame) {
+    std::lock_guard<std::mutex> guard(R().lock);
+    size_t freed = 0;
+    for (Texture* t : R().live) {
+        if (t->lastDrawnFrame >= frame) continue;
+        const size_t held = t->heldBytes();
+        if (t->ForgetPixels()) freed += held;
+    }
+    return freed;
 }
 
 PictureMemory::Held PictureMemory::Now() {

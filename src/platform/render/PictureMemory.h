@@ -1,7 +1,8 @@
 #pragma once
 // Counts what the live pictures hold in their CPU pixels, so a run can say which scene holds how
 // much (the autopilot's memory log, the start-up benchmark). Every Texture enters at construction
-// and leaves at destruction; a picture not yet decoded holds nothing.
+// and leaves at destruction; a picture not yet decoded holds nothing. Pictures a scene holds but does
+// not show (the next level's slime, a closed pop-up's art) can give their pixels back.
 
 #include <cstddef>
 
@@ -15,8 +16,14 @@ class PictureMemory {
         size_t bytes = 0;  // their pixel buffers
     };
     static Held Now();
+    // Pictures held but not drawn for this many frames (a second of play) when a scene is built
+    // give their decoded pixels back; they decode again if they show later.
+    static constexpr long long kUnseenFrames = 60;
+    // Drops the decoded pixels of every picture from the game's files, unchanged and not drawn
+    // since `frame` (Texture::ForgetPixels); returns the bytes given back.
+    static size_t ForgetPixelsNotDrawnSince(long long frame);
 
     // Called by Texture only.
-    static void Enter(const Texture* texture);
-    static void Leave(const Texture* texture);
+    static void Enter(Texture* texture);
+    static void Leave(Texture* texture);
 };

@@ -4,10 +4,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/device/Vibration.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/GraphicsBackend.h"
+#include "platform/render/PictureMemory.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Resources.h"
 
@@ -49,7 +51,10 @@ void RenderSystem::Install() {
     S().drawHook = Engine::AddHook(FramePhase::Draw, [] { DrawFrame(); });
     S().presentHook = Engine::AddHook(FramePhase::Present, [] { Present(); });
     // A new scene holds what it shows; the pictures and sounds only the last scene used go.
-    S().sceneHook = Engine::AddHook(FramePhase::SceneBuilt, [] { Resources::ReleaseUnused(); });
+    S().sceneHook = Engine::AddHook(FramePhase::SceneBuilt, [] {
+        Resources::ReleaseUnused();
+        PictureMemory::ForgetPixelsNotDrawnSince(Time::frameCount - PictureMemory::kUnseenFrames);
+    });
 }
 
 void RenderSystem::Uninstall() {

@@ -127,6 +127,7 @@ const std::vector<uint8_t>& Texture::pixels() const {
 
 std::vector<uint8_t>& Texture::MutablePixels() {
     if (!source_.empty()) Decompress();
+    asDecoded_ = false;
     ++version_;
     return pixels_;
 }
@@ -149,6 +150,15 @@ void Texture::Decompress() const {
     std::memcpy(pixels_.data(), rgba, pixels_.size());
     stbi_image_free(rgba);
     BleedEdges(pixels_, w, h);
+    asDecoded_ = true;
+}
+
+bool Texture::ForgetPixels() {
+    if (file_.empty() || !decoded() || !asDecoded_) return false;
+    std::vector<uint8_t>().swap(pixels_);  // gives the memory back, not just the size
+    source_ = file_;
+    asDecoded_ = false;
+    return true;
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -162,6 +172,7 @@ Color Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (!source_.empty()) Decompress();
+    asDecoded_ = false;
     const int n = bytesPerPixel();
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * n];
     const float v[4] = {c.r, c.g, c.b, c.a};
@@ -212,6 +223,7 @@ std::shared_ptr<Texture> Texture::Load(const fs::path& file) {
     auto t = std::make_shared<Texture>(0, 0);
     t->width_ = w, t->height_ = h;
     t->source_ = file;
+    t->file_ = file;
     t->name = name;
     return t;
 }

@@ -49,6 +49,12 @@ class Texture {
     bool decoded() const { return source_.empty(); }
     // Bytes the CPU pixels take now (none before decoding).
     size_t heldBytes() const { return pixels_.capacity(); }
+    // Drops the decoded pixels of a picture loaded from the game's files and unchanged since, so they
+    // are decoded again when next needed (the renderer's own copy stays valid: the version is the
+    // same). False, and nothing dropped, for pictures made or changed in code.
+    bool ForgetPixels();
+    // The frame this picture was last queued for drawing (Graphics stamps it); -1 before that.
+    mutable long long lastDrawnFrame = -1;
     void Apply() { ++version_; }
     unsigned version() const { return version_; }
 
@@ -64,5 +70,7 @@ class Texture {
     mutable std::vector<uint8_t> pixels_;
     // The file the pixels still have to be decoded from; empty once they are in memory.
     mutable std::filesystem::path source_;
+    std::filesystem::path file_;      // the game's file it came from, if any
+    mutable bool asDecoded_ = false;  // the pixels are the file's, unchanged
     unsigned version_ = 0;
 };

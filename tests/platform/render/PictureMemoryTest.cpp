@@ -37,3 +37,33 @@ TEST(PictureMemoryTest, APictureCountsItsPixelsOnceDecodedAndNothingOnceGone) {
     EXPECT_EQ(after.bytes, before.bytes);
     fs::remove_all(dir);
 }
+
+// Pictures from the game's files that nothing drew lately give their pixels back and decode the same
+// again when drawn; pictures drawn lately, and pictures changed in code, keep theirs.
+TEST(PictureMemoryTest, UndrawnFilePicturesGiveTheirPixelsBackAndDecodeTheSameAgain) {
+    const fs::path dir = fs::temp_directory_path() / ("gloop-picture-forget-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    Texture red(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) red.SetPixel(x, y, {1, 0, 0, 1});
+    ASSERT_TRUE(ImageWriter::WritePng(red, dir / "red.png"));
+    auto unseen = Texture::Load(dir / "red.png"), seen = Texture::Load(dir / "red.png"),
+         changed = Texture::Load(dir / "red.png");
+    ASSERT_TRUE(unseen && seen && changed);
+    for (auto& t : {unseen, seen, changed}) t->pixels();
+    changed->SetPixel(0, 0, {0, 0, 1, 1});
+    unseen->lastDrawnFrame = 10;
+    seen->lastDrawnFrame = 100;
+    const unsigned version = unseen->version();
+
+    EXPECT_GE(PictureMemory::ForgetPixelsNotDrawnSince(50), 4u * 4u * 4u);
+    EXPECT_FALSE(unseen->decoded());
+    EXPECT_EQ(unseen->heldBytes(), 0u);
+    EXPECT_TRUE(seen->decoded());
+    EXPECT_TRUE(changed->decoded());
+    EXPECT_EQ(changed->GetPixel(0, 0), (Color{0, 0, 1, 1}));
+
+    EXPECT_EQ(unseen->GetPixel(2, 2), (Color{1, 0, 0, 1}));  // decoded again, as before
+    EXPECT_EQ(unseen->version(), version);                   // the renderer's copy is still good
+    fs::remove_all(dir);
+}
