@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <vector>
 
 #include "ads/HouseAdCard.h"
 #include "ads/adsManager.h"
@@ -25,6 +27,32 @@ namespace {
 enum class State { Idle, Running, Done };
 State state = State::Idle;
 int exitCode = 0;
+int roadsPlanned = 0;
+int roadsFinished = 0;
+
+// Lives in PlayRoads' frame. The frame goes without reaching the end of the list when the run's
+// sequence is stopped or its object destroyed (or the game shuts down in the middle of a road);
+// the run then ends as a failure that names the road, instead of leaving the game running with
+// nobody at the wheel or the run's outcome unsaid.
+struct RunWatch {
+    const char* road = "first";  // the road being played
+    bool ended = false;
+    ~RunWatch();
+};
+
+// Ends the run with its code; a run that fell short says in which road and how far it got.
+void EndRun(bool ok, const char* stoppedIn) {
+    if (stoppedIn)
+        Log::Error("autopilot: the run stopped in the ", stoppedIn, " road; ", roadsFinished, " of ",
+                   roadsPlanned, " roads finished");
+    exitCode = ok && !stoppedIn ? 0 : 1;
+    state = State::Done;
+    Application::RequestQuit();
+}
+
+RunWatch::~RunWatch() {
+    if (!ended && state == State::Running) EndRun(false, road);
+}
 }  // namespace
 
 Autopilot* Autopilot::Begin(const std::filesystem::path& folder) {
@@ -36,12 +64,14 @@ Autopilot* Autopilot::Begin(const std::filesystem::path& folder) {
     pilot->folder = folder;
     state = State::Running;
     exitCode = 0;
+    roadsPlanned = roadsFinished = 0;
     return pilot;
 }
 
 void Autopilot::ResetStatics() {
     state = State::Idle;
     exitCode = 0;
+    roadsPlanned = roadsFinished = 0;
 }
 
 bool Autopilot::Running() {
@@ -51,11 +81,24 @@ bool Autopilot::Finished() {
     return state == State::Done;
 }
 int Autopilot::ExitCode() {
-    return state == State::Done ? exitCode : 1;
+    return state == State::Done && roadsFinished == roadsPlanned ? exitCode : 1;
+}
+int Autopilot::RoadsFinished() {
+    return roadsFinished;
+}
+int Autopilot::RoadsPlanned() {
+    return roadsPlanned;
 }
 
 void Autopilot::Start() {
+    lastShotTime_ = Time::timeAsDouble;
     StartCoroutine(PlayRoads());
+}
+
+void Autopilot::Update() {
+    if (state != State::Running || Time::timeAsDouble - lastShotTime_ < kStallSeconds) return;
+    Fail("no picture for " + std::to_string(static_cast<int>(kStallSeconds)) + " s: a step never came back");
+    StopAllCoroutines();  // the run's watch ends it, naming the road
 }
 
 void Autopilot::Fail(const std::string& why) {
@@ -71,6 +114,7 @@ Coroutine Autopilot::Shot(const std::string& label) {
         Fail(std::string("could not write ") + name);
     if (!memoryLog_) memoryLog_ = std::make_unique<MemoryLog>(folder);
     memoryLog_->Record(name);
+    lastShotTime_ = Time::timeAsDouble;
     if (onShot) onShot(label);
 }
 
@@ -197,16 +241,34 @@ Coroutine Autopilot::TapThenShot(const std::string& button, float seconds, const
     co_await Shot(label);
 }
 
-Coroutine Autopilot::PlayRoads() {
-    bool first = true;
-    for (const AutopilotRoad& road : roads) {
-        if (!ok_) break;
-        if (!first) co_await BackToHub();
-        first = false;
-        Log::Debug("autopilot: the ", road.mode, " road");
-        co_await road.play(*this);
+// A road counts as finished only when its own sequence reached its end with every step done: a
+// fault inside it is caught here (and named), and a road the scheduler handed back before its end
+// is caught by the check of its state, whichever way that came about.
+Coroutine Autopilot::PlayRoad(const AutopilotRoad& road, bool& finished) {
+    Coroutine play = road.play(*this);
+    try {
+        co_await play;
+    } catch (const std::exception& e) {
+        Fail(std::string("the ") + road.mode + " road broke off: " + e.what());
     }
-    exitCode = ok_ ? 0 : 1;
-    state = State::Done;
-    Application::RequestQuit();
+    if (ok_ && !play.done()) Fail(std::string("the ") + road.mode + " road was left before its end");
+    finished = ok_ && play.done();
+}
+
+Coroutine Autopilot::PlayRoads() {
+    const std::vector<AutopilotRoad> list = roads;  // the run's own copy: the field may change
+    roadsPlanned = static_cast<int>(list.size());
+    RunWatch watch;
+    for (size_t i = 0; i < list.size() && ok_; ++i) {
+        watch.road = list[i].mode;
+        if (i > 0) co_await BackToHub();
+        if (!ok_) break;
+        Log::Debug("autopilot: the ", list[i].mode, " road");
+        bool finished = false;
+        co_await PlayRoad(list[i], finished);
+        if (!finished) break;
+        ++roadsFinished;
+    }
+    watch.ended = true;
+    EndRun(ok_, roadsFinished < roadsPlanned ? list[static_cast<size_t>(roadsFinished)].mode : nullptr);
 }

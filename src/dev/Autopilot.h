@@ -1,7 +1,9 @@
 #pragma once
 // Plays the game by itself and photographs every step, so anyone can look at what a player sees.
 // The pictures are numbered PNGs in one folder (`NN-<mode>-<step>.png`); the run ends with code 0
-// when every road was played, 1 when a step did not happen in time.
+// only when every road of the list was played to its end. A step that did not happen in time, a
+// road that broke off (a fault inside it, its sequence stopped, the run shut down in the middle)
+// ends the run with code 1 and a log line naming the road and how many of the roads finished.
 //
 // The run is a list of roads, one per mode, played in the order of the list in AutopilotRoads.cpp.
 // The first road starts the game and ends on the hub ("ModeSelection"); every later road starts on
@@ -36,6 +38,9 @@ class Autopilot : public Component {
   public:
     // How long a step may take before the road counts as failed.
     static constexpr float kStepSeconds = 20.f;
+    // How long the run may go without a picture before it counts as stuck (a wait that never
+    // ends): longer than any road's quiet stretch, such as squishing until the coins come.
+    static constexpr float kStallSeconds = 120.f;
 
     std::filesystem::path folder;
     // The roads this run plays, in order (tests give their own).
@@ -47,12 +52,18 @@ class Autopilot : public Component {
     static Autopilot* Begin(const std::filesystem::path& folder);
     static bool Running();
     static bool Finished();
-    // 0 only when every road was played; a run that stopped early (or never started) is a failure.
+    // 0 only when every road was played to its end; a run that stopped early (or never started) is
+    // a failure.
     static int ExitCode();
+    // The roads of the last run that were played to their end, and how many it set out to play.
+    static int RoadsFinished();
+    static int RoadsPlanned();
     // Back to "nothing started": part of a fresh run's reset.
     static void ResetStatics();
 
     void Start() override;
+    // Ends a run that is stuck in a wait: the road it was in is named and the run fails.
+    void Update() override;
 
     // The steps roads are built from. Each one waits as a player would (for ad breaks to close,
     // for objects to show) and marks the run as failed when the game does not follow.
@@ -81,8 +92,11 @@ class Autopilot : public Component {
 
   private:
     Coroutine PlayRoads();
+    // Plays one road and tells whether it reached its end.
+    Coroutine PlayRoad(const AutopilotRoad& road, bool& finished);
 
     int shots_ = 0;
+    double lastShotTime_ = 0;  // game time of the last picture (or of the start)
     bool ok_ = true;
     std::unique_ptr<MemoryLog> memoryLog_;  // started with the first picture
 };

@@ -1,6 +1,8 @@
 // The autopilot's run of roads: every road after the first starts on the hub whatever scene the
 // road before it ended in, a failed step ends the run with code 1, and a run that never finished
-// is a failure too.
+// is a failure too. A run cut short in any other way (a fault inside a road, the run's sequence
+// stopped or its object destroyed in the middle of a road, a wait that never ends) ends as well,
+// with code 1 and a line naming the road it stopped in.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,9 @@
 #include <vector>
 
 #include "dev/Autopilot.h"
+#include "platform/app/Application.h"
+#include "platform/core/Errors.h"
+#include "platform/core/GameObject.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -25,6 +30,27 @@ Coroutine NoteScene(Autopilot&) {
 Coroutine Stumble(Autopilot& pilot) {
     pilot.Fail("a step did not happen");
     co_return;
+}
+
+// Ways a road can break off in the middle, each after a first wait.
+Coroutine Faulty(Autopilot&) {
+    co_await WaitForSeconds(0.5f);
+    throw NullReferenceError("a step read a scene object that was gone");
+}
+Coroutine StoppedMidway(Autopilot& pilot) {
+    co_await WaitForSeconds(0.5f);
+    pilot.StopAllCoroutines();
+    co_await WaitForSeconds(0.5f);
+    scenesSeen.push_back("after the stop");  // never reached
+}
+Coroutine PilotDestroyed(Autopilot& pilot) {
+    co_await WaitForSeconds(0.5f);
+    Destroy(pilot.gameObject);
+    co_await WaitForSeconds(0.5f);
+    scenesSeen.push_back("after the destroy");
+}
+Coroutine NeverComesBack(Autopilot&) {
+    co_await WaitUntil([] { return false; });
 }
 
 struct RunCase {
@@ -69,5 +95,43 @@ TEST_F(AutopilotTest, ARunThatNeverFinishedIsAFailure) {
     Autopilot::Begin(dir / "road")->roads = {{"note", NoteScene}};
     EXPECT_EQ(Autopilot::ExitCode(), 1);  // started, not yet done
 }
+
+}  // namespace
+
+namespace {
+
+struct CutShortCase {
+    const char* name;
+    Coroutine (*road)(Autopilot&);
+    float seconds;  // of game time the run needs to end
+};
+
+class AutopilotCutShortTest : public GameFixture, public ::testing::WithParamInterface<CutShortCase> {};
+
+// The run's first road finishes; its second breaks off. Before, such a run either went on without
+// the road's steps or never ended; now it ends with code 1 and names the road.
+TEST_P(AutopilotCutShortTest, EndsTheRunWithCodeOneAndNamesTheRoad) {
+    scenesSeen.clear();
+    Enter("ModeSelection");
+    Autopilot::Begin(dir / "road")->roads = {
+        {"note", NoteScene}, {"broken", GetParam().road}, {"note", NoteScene}};
+    const int frames = static_cast<int>(GetParam().seconds * 60);
+    for (int frame = 0; frame < frames && !Autopilot::Finished(); ++frame) TestDriver::RunFrames(1);
+    ASSERT_TRUE(Autopilot::Finished());
+    EXPECT_EQ(Autopilot::ExitCode(), 1);
+    EXPECT_EQ(Autopilot::RoadsFinished(), 1);
+    EXPECT_EQ(Autopilot::RoadsPlanned(), 3);
+    EXPECT_EQ(scenesSeen, std::vector<std::string>{"ModeSelection"}) << "nothing after the break";
+    EXPECT_EQ(LoggedCount("the run stopped in the broken road; 1 of 3 roads finished"), 1);
+    EXPECT_TRUE(Application::QuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, AutopilotCutShortTest,
+    ::testing::Values(CutShortCase{"aFaultInsideTheRoad", Faulty, 2.f},
+                      CutShortCase{"itsSequenceStopped", StoppedMidway, 2.f},
+                      CutShortCase{"itsObjectDestroyed", PilotDestroyed, 2.f},
+                      CutShortCase{"aWaitThatNeverEnds", NeverComesBack, Autopilot::kStallSeconds + 5.f}),
+    [](const ::testing::TestParamInfo<CutShortCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
