@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
-class Sprite;
+struct Sprite;
 class Texture;
 
 class QuestSlimeColorType : public Cloneable<QuestSlimeColorType> {

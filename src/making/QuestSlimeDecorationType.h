@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 
-class Sprite;
+struct Sprite;
 class Texture;
 
 class QuestSlimeDecorationType : public Cloneable<QuestSlimeDecorationType> {

@@ -12,7 +12,7 @@
 
 #include "platform/core/Component.h"
 
-class Sprite;
+struct Sprite;
 
 class QuestSlimeType : public Cloneable<QuestSlimeType> {
   public:

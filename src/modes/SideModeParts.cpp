@@ -15,8 +15,6 @@ using namespace SceneKit;
 namespace SideModeParts {
 
 namespace {
-constexpr float kTopButton = 96.f;
-constexpr float kTopGap = 10.f;
 // The wallet's top-right corner sits this far in from the canvas corner (see CoinWalletPrefab).
 constexpr Vector2 kWalletCorner{375.f - 24.f, 667.f - 28.f};
 

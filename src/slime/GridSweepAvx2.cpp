@@ -13,8 +13,11 @@
 
 #include "platform/core/Math.h"
 
+// Clang takes the switch on its command line instead (see CMakeLists.txt) and knows no such pragma.
+#if !defined(__clang__)
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 #include "slime/GridSweep.h"
 
 namespace gridsweep {
@@ -142,7 +145,9 @@ void ForceRunsAvx2(const GridForceArgs& args) {
     ForceRuns<Avx2>(args);
 }
 }  // namespace gridsweep
+#if !defined(__clang__)
 #pragma GCC pop_options
+#endif
 
 namespace gridsweep {
 bool HaveAvx2() {
