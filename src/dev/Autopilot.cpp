@@ -41,6 +41,23 @@ struct RunWatch {
 };
 
 // Ends the run with its code; a run that fell short says in which road and how far it got.
+double WallNow() {
+    if (Autopilot::wallSeconds) return Autopilot::wallSeconds();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Whether `seconds` have passed since `gameStart` / `wallStart` on both clocks.
+bool BothPassed(double gameStart, double wallStart, float seconds) {
+    return Time::timeAsDouble - gameStart >= seconds && WallNow() - wallStart >= seconds;
+}
+
+// The time limit of one step, counted on both clocks from its start.
+struct StepClock {
+    double game = Time::timeAsDouble;
+    double wall = WallNow();
+    bool Up(float seconds) const { return BothPassed(game, wall, seconds); }
+};
+
 void EndRun(bool ok, const char* stoppedIn) {
     if (stoppedIn)
         Log::Error("autopilot: the run stopped in the ", stoppedIn, " road; ", roadsFinished, " of ",
@@ -72,6 +89,7 @@ void Autopilot::ResetStatics() {
     state = State::Idle;
     exitCode = 0;
     roadsPlanned = roadsFinished = 0;
+    wallSeconds = nullptr;
 }
 
 bool Autopilot::Running() {
@@ -92,11 +110,12 @@ int Autopilot::RoadsPlanned() {
 
 void Autopilot::Start() {
     lastShotTime_ = Time::timeAsDouble;
+    lastShotWall_ = WallNow();
     StartCoroutine(PlayRoads());
 }
 
 void Autopilot::Update() {
-    if (state != State::Running || Time::timeAsDouble - lastShotTime_ < kStallSeconds) return;
+    if (state != State::Running || !BothPassed(lastShotTime_, lastShotWall_, kStallSeconds)) return;
     Fail("no picture for " + std::to_string(static_cast<int>(kStallSeconds)) + " s: a step never came back");
     StopAllCoroutines();  // the run's watch ends it, naming the road
 }
@@ -115,23 +134,22 @@ Coroutine Autopilot::Shot(const std::string& label) {
     if (!memoryLog_) memoryLog_ = std::make_unique<MemoryLog>(folder);
     memoryLog_->Record(name);
     lastShotTime_ = Time::timeAsDouble;
+    lastShotWall_ = WallNow();
     if (onShot) onShot(label);
 }
 
 Coroutine Autopilot::WaitForScene(const std::string& scene, float seconds) {
-    float waited = 0;
+    const StepClock clock;
     while (ok_ && SceneManager::GetActiveScene().name != scene) {
-        if (waited > seconds) Fail("scene " + scene + " never came");
-        waited += 1.f / 60.f;
+        if (clock.Up(seconds)) Fail("scene " + scene + " never came");
         co_await NextFrame();
     }
 }
 
 Coroutine Autopilot::WaitForObject(const std::string& name, float seconds) {
-    float waited = 0;
+    const StepClock clock;
     while (ok_ && !GameObject::Find(name)) {
-        if (waited > seconds) Fail("'" + name + "' never showed");
-        waited += 1.f / 60.f;
+        if (clock.Up(seconds)) Fail("'" + name + "' never showed");
         co_await NextFrame();
     }
 }
@@ -160,8 +178,7 @@ Coroutine Autopilot::WaitForAdBreak() {
 Coroutine Autopilot::CloseHouseCard() {
     HouseAdCard* card = HouseAdCard::Open();
     if (!card || card->format != AdFormat::Interstitial) co_return;
-    for (float waited = 0; !GameObject::Find("HouseAdClose") && waited < kStepSeconds;
-         waited += Time::deltaTime)
+    for (const StepClock clock; !GameObject::Find("HouseAdClose") && !clock.Up(kStepSeconds);)
         co_await NextFrame();
     Vector2 at;
     if (!TestDriver::ScreenPositionOf(GameObject::Find("HouseAdClose"), at)) {

@@ -36,7 +36,10 @@
 
 class Autopilot : public Component {
   public:
-    // How long a step may take before the road counts as failed.
+    // How long a step may take before the road counts as failed. A step's time is up only once it
+    // has passed on the game clock and on the wall clock both: what a step waits for may come from
+    // a worker thread or another process (a download from the promotion server, a picture being
+    // written), which a loaded machine slows in real time while headless frames race ahead.
     static constexpr float kStepSeconds = 20.f;
     // How long the run may go without a picture before it counts as stuck (a wait that never
     // ends): longer than any road's quiet stretch, such as squishing until the coins come.
@@ -47,6 +50,8 @@ class Autopilot : public Component {
     std::vector<AutopilotRoad> roads = AutopilotRoads();
     // Called after each picture is written, with its label (checks that ride along, in tests).
     std::function<void(const std::string& label)> onShot;
+    // The wall clock, in seconds, that steps are timed against beside the game clock (tests set it).
+    static inline std::function<double()> wallSeconds;
 
     // Starts the roads in the running game (a persistent object of its own).
     static Autopilot* Begin(const std::filesystem::path& folder);
@@ -96,7 +101,8 @@ class Autopilot : public Component {
     Coroutine PlayRoad(const AutopilotRoad& road, bool& finished);
 
     int shots_ = 0;
-    double lastShotTime_ = 0;  // game time of the last picture (or of the start)
+    double lastShotTime_ = 0;  // game and wall time of the last picture (or of the start)
+    double lastShotWall_ = 0;
     bool ok_ = true;
     std::unique_ptr<MemoryLog> memoryLog_;  // started with the first picture
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -100,6 +102,42 @@ TEST_F(AutopilotTest, ARunThatNeverFinishedIsAFailure) {
 
 namespace {
 
+// A step waits for something that comes 30 s into the road on the game clock, as the answer of a
+// worker thread does on a loaded machine while headless frames race ahead of real time.
+Coroutine WaitsForALateAnswer(Autopilot& pilot) {
+    pilot.Invoke([] { GameObject::Create("Late"); }, 30.f);
+    co_await pilot.WaitForObject("Late", Autopilot::kStepSeconds);
+    if (pilot.ok()) scenesSeen.push_back("the answer came");
+}
+
+struct SlowAnswerCase {
+    const char* name;
+    std::function<double()> wall;  // the wall clock the run's steps are timed against
+    std::vector<std::string> seen;
+    int exitCode;
+};
+
+class AutopilotSlowAnswerTest : public GameFixture, public ::testing::WithParamInterface<SlowAnswerCase> {};
+
+TEST_P(AutopilotSlowAnswerTest, AStepFailsOnlyOnceItsTimeHasPassedOnBothClocks) {
+    scenesSeen.clear();
+    Enter("ModeSelection");
+    Autopilot* pilot = Autopilot::Begin(dir / "road");
+    pilot->roads = {{"late", WaitsForALateAnswer}};
+    Autopilot::wallSeconds = GetParam().wall;
+    for (int frame = 0; frame < 60 * 60 && !Autopilot::Finished(); ++frame) TestDriver::RunFrames(1);
+    ASSERT_TRUE(Autopilot::Finished());
+    EXPECT_EQ(scenesSeen, GetParam().seen);
+    EXPECT_EQ(Autopilot::ExitCode(), GetParam().exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, AutopilotSlowAnswerTest,
+    ::testing::Values(
+        SlowAnswerCase{"realTimeHasNotPassedSoTheStepWaits", [] { return 0.0; }, {"the answer came"}, 0},
+        SlowAnswerCase{"bothClocksPassedSoTheStepFails", [] { return Time::timeAsDouble; }, {}, 1}),
+    [](const ::testing::TestParamInfo<SlowAnswerCase>& info) { return std::string(info.param.name); });
+
 struct CutShortCase {
     const char* name;
     Coroutine (*road)(Autopilot&);
@@ -115,6 +153,7 @@ TEST_P(AutopilotCutShortTest, EndsTheRunWithCodeOneAndNamesTheRoad) {
     Enter("ModeSelection");
     Autopilot::Begin(dir / "road")->roads = {
         {"note", NoteScene}, {"broken", GetParam().road}, {"note", NoteScene}};
+    Autopilot::wallSeconds = [] { return Time::timeAsDouble; };  // a stuck wait counts on both clocks
     const int frames = static_cast<int>(GetParam().seconds * 60);
     for (int frame = 0; frame < frames && !Autopilot::Finished(); ++frame) TestDriver::RunFrames(1);
     ASSERT_TRUE(Autopilot::Finished());
