@@ -13,6 +13,7 @@ class BackKeyTest : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
+        Application::ForgetQuit();  // an earlier test in the same process may have asked to quit
         PlayerPrefs::SetInt(PrefKeys::PolicyAgreed, 1);
     }
     static void Back() {

@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
+#include "platform/device/Vibration.h"
 
 class EngineFixture : public ::testing::Test {
   protected:
@@ -22,6 +23,7 @@ class EngineFixture : public ::testing::Test {
         Log::ForgetOnce();
         Random::InitState(12345);
         GameArea::SetWindow(750, 1334);
+        Vibration::ResetCount();  // a nudge left shaking by the test before would move this one's frames
         Log::SetSink([this](LogLevel level, const std::string& text) {
             if (level >= LogLevel::Warn) logged.push_back(text);
         });

@@ -193,6 +193,9 @@ void Application::RequestQuit() {
 bool Application::QuitRequested() {
     return quitRequested;
 }
+void Application::ForgetQuit() {
+    quitRequested = false;
+}
 
 int Application::Run(const CommandLine& options, const GameDescriptor& game) {
     HeapSettings::KeepBigBlocksInTheirOwnMappings();

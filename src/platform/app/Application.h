@@ -30,4 +30,6 @@ class Application {
     // The game's own quit: same as RequestQuit.
     static void Quit() { RequestQuit(); }
     static bool QuitRequested();
+    // Takes a quit request back (a test's fresh engine starts without one).
+    static void ForgetQuit();
 };
