@@ -2,21 +2,13 @@
 // here by page.route on a made-up https host); the tiles show in the ads lab and a tap on one opens
 // its address in a new tab inside the tap. A failing or oversized answer leaves its tile hidden,
 // says why in the log, and the game plays on.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch, serve, phone, openPage, framesAfter, pixels, siteDir } from './support.mjs';
+import { phone, openPage, framesAfter, pixels, siteDir, browserAndSite } from './support.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const env = browserAndSite();
 
 const host = 'https://promo.gloop.test/';
 const sprite = (name) => readFileSync(join(siteDir, '..', 'assets', 'Sprites', name + '.png'));
@@ -50,7 +42,7 @@ async function adsLab(context, answers) {
   const page = await openPage(context);
   page.warnings = [];
   page.on('console', (m) => { if (m.type() === 'warning') page.warnings.push(m.text()); });
-  await page.goto(site.url + '?nosw&ads=offline&scene=AdsLab&promo=' + encodeURIComponent(host + 'links.json'));
+  await page.goto(env.site.url + '?nosw&ads=offline&scene=AdsLab&promo=' + encodeURIComponent(host + 'links.json'));
   await page.waitForFunction(() => window.gloopScene === 'AdsLab', null, { timeout: 30000 });
   await framesAfter(page, 90);
   return { page, asked };
@@ -72,7 +64,7 @@ function tileShows(img, [cx, cy]) {
 }
 
 test('the link list, texts and pictures come through fetch, and a tapped tile opens its address', async () => {
-  const context = await browser.newContext(phone);
+  const context = await env.browser.newContext(phone);
   const { page, asked } = await adsLab(context, goodAnswers);
   assert.deepEqual(asked.sort(), Object.keys(goodAnswers).sort(), 'each address once');
   const img = await pixels(page);
@@ -98,7 +90,7 @@ test('a failing or oversized answer hides its tile, says why, and the game plays
   ];
   for (const c of cases) {
     await t.test(c.name, async () => {
-      const context = await browser.newContext(phone);
+      const context = await env.browser.newContext(phone);
       const { page } = await adsLab(context, c.answers);
       const img = await pixels(page);
       tiles.forEach((tile, i) => {

@@ -1,19 +1,11 @@
 // The phone's services in the browser: a squish buzzes through navigator.vibrate, and the memory
 // the browser reports through navigator.deviceMemory decides whether rewarded videos are played
 // (a phone below the games' floor gets the reward at once instead of a video it could not hold).
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serve, phone, openPage, waitForFirstFrame, framesAfter, pixels, touchDrag, changedNear } from './support.mjs';
+import { phone, openPage, waitForFirstFrame, framesAfter, pixels, touchDrag, changedNear, browserAndSite } from './support.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const env = browserAndSite();
 
 // A phone's navigator: each buzz is recorded, and the memory is `gb` gigabytes.
 function phoneNavigator(gb) {
@@ -30,7 +22,7 @@ function phoneNavigator(gb) {
 
 async function scene(context, name) {
   const page = await openPage(context);
-  await page.goto(site.url + '?nosw&ads=offline&scene=' + name);
+  await page.goto(env.site.url + '?nosw&ads=offline&scene=' + name);
   await waitForFirstFrame(page);
   await page.waitForFunction((n) => window.gloopScene === n, name, { timeout: 30000 });
   await framesAfter(page, 60);
@@ -38,7 +30,7 @@ async function scene(context, name) {
 }
 
 test('squishing the slime buzzes the phone', async () => {
-  const context = await browser.newContext(phone);
+  const context = await env.browser.newContext(phone);
   await context.addInitScript(phoneNavigator, 4);
   const page = await scene(context, 'ClassicMode');
   const path = [];
@@ -54,7 +46,7 @@ test('squishing the slime buzzes the phone', async () => {
 // The ads lab's "Watch a video" with the browser reporting `gb` of memory: is the reward line
 // changed within a second (granted without a video)?
 async function rewardAtOnce(gb) {
-  const context = await browser.newContext(phone);
+  const context = await env.browser.newContext(phone);
   await context.addInitScript(phoneNavigator, gb);
   const page = await scene(context, 'AdsLab');
   const before = await pixels(page);

@@ -1,27 +1,19 @@
 // The page starts the game and its first frames show the splash: the pink logo in the middle of
 // a light backdrop, the loading bar gone, and nothing in the console.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serve, phone, openPage, waitForFirstFrame, framesAfter, pixels, pixelAt } from './support.mjs';
+import { phone, openPage, waitForFirstFrame, framesAfter, pixels, pixelAt, browserAndSite } from './support.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const env = browserAndSite();
 
 function isLogoPink([r, g, b]) {
   return r > 200 && g < 170 && b > 110 && r - g > 60;
 }
 
 test('the first frame draws the splash', async () => {
-  const context = await browser.newContext(phone);
+  const context = await env.browser.newContext(phone);
   const page = await openPage(context);
-  await page.goto(site.url + '?nosw');
+  await page.goto(env.site.url + '?nosw');
   await waitForFirstFrame(page);
   await framesAfter(page, 30);
   assert.equal(await page.locator('#loading').isVisible(), false);

@@ -1,19 +1,11 @@
 // The album in the browser: a snapshot of the photo slime starts a download of its PNG and is kept
 // in the page's IndexedDB pictures folder, so after a reload the album still shows it.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { launch, serve, phone, openPage, framesAfter, pixels, photoButtons, openPhotoScene, stripedPng, pickWith, stripeSamples } from './support.mjs';
+import { phone, openPage, framesAfter, pixels, photoButtons, openPhotoScene, stripedPng, pickWith, stripeSamples, browserAndSite } from './support.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const env = browserAndSite();
 
 const pngSignature = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
 
@@ -27,9 +19,9 @@ const albumFiles = (page) => page.evaluate(() => {
 });
 
 test('a snapshot downloads as PNG and the album still shows it after a reload', async () => {
-  const context = await browser.newContext({ ...phone, acceptDownloads: true });
+  const context = await env.browser.newContext({ ...phone, acceptDownloads: true });
   const page = await openPage(context);
-  await openPhotoScene(page, site.url);
+  await openPhotoScene(page, env.site.url);
   await pickWith(page, photoButtons.choose, { name: 'stripes.png', mimeType: 'image/png', buffer: await stripedPng(page) });
   await framesAfter(page, 30);
   await page.touchscreen.tap(...photoButtons.ok);
@@ -54,7 +46,7 @@ test('a snapshot downloads as PNG and the album still shows it after a reload', 
   await page.waitForFunction(() => !Module.savesPending(), null, { timeout: 10000 });
 
   await page.reload();
-  await openPhotoScene(page, site.url);
+  await openPhotoScene(page, env.site.url);
   assert.deepEqual(await albumFiles(page), [file.suggestedFilename()], 'the picture outlived the reload');
   await page.touchscreen.tap(...photoButtons.myPictures);
   // The snapshot showed the striped slime; the album's picture of it shows the stripes again.

@@ -2,19 +2,11 @@
 // by the game's gates, decoded by the browser and shows on the photo slime. A cancelled chooser
 // and a broken file leave the scene as it always does: no slime picture, nothing thrown, and the
 // next pick works.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serve, phone, openPage, framesAfter, pixels, photoButtons, openPhotoScene, stripedPng, pickWith, stripeSamples } from './support.mjs';
+import { phone, openPage, framesAfter, pixels, photoButtons, openPhotoScene, stripedPng, pickWith, stripeSamples, browserAndSite } from './support.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const env = browserAndSite();
 
 // Where the photo slime sits on the phone-sized screen.
 const slimeBox = [60, 300, 330, 700];
@@ -25,9 +17,9 @@ async function slimeStripes(page) {
 }
 
 test('a picked PNG shows on the photo slime', async () => {
-  const context = await browser.newContext(phone);
+  const context = await env.browser.newContext(phone);
   const page = await openPage(context);
-  await openPhotoScene(page, site.url);
+  await openPhotoScene(page, env.site.url);
   assert.equal(await slimeStripes(page), 0);
   await pickWith(page, photoButtons.choose, { name: 'stripes.png', mimeType: 'image/png', buffer: await stripedPng(page) });
   assert.ok(await slimeStripes(page) > 1000, 'the slime wears the picture');
@@ -37,9 +29,9 @@ test('a picked PNG shows on the photo slime', async () => {
 
 test('a cancelled pick or a broken file is survived, and the next pick works', async (t) => {
   const png = await (async () => {
-    const context = await browser.newContext(phone);
+    const context = await env.browser.newContext(phone);
     const page = await context.newPage();
-    await page.goto(site.url + '?nosw');
+    await page.goto(env.site.url + '?nosw');
     const bytes = await stripedPng(page);
     await context.close();
     return bytes;
@@ -53,11 +45,11 @@ test('a cancelled pick or a broken file is survived, and the next pick works', a
   ];
   for (const c of cases) {
     await t.test(c.name, async () => {
-      const context = await browser.newContext(phone);
+      const context = await env.browser.newContext(phone);
       const page = await openPage(context);
       const warnings = [];
       page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
-      await openPhotoScene(page, site.url);
+      await openPhotoScene(page, env.site.url);
       if (c.files) {
         await pickWith(page, photoButtons.choose, c.files);
       } else {

@@ -1,18 +1,10 @@
 // Saves in the browser: the answer to the consent question reaches IndexedDB and survives a
 // reload, so the question does not come back.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serve, phone, openPage, waitForFirstFrame, framesAfter, pixels, pixelAt } from './support.mjs';
+import { phone, openPage, waitForFirstFrame, framesAfter, pixels, pixelAt, browserAndSite } from './support.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const env = browserAndSite();
 
 // The consent panel's cream card covers the middle of the screen while it is up.
 async function consentShown(page) {
@@ -23,9 +15,9 @@ async function consentShown(page) {
 }
 
 test('"I agree", reload, and the consent panel does not come back', async () => {
-  const context = await browser.newContext(phone);
+  const context = await env.browser.newContext(phone);
   const page = await openPage(context);
-  await page.goto(site.url + '?nosw&scene=MainMenu');
+  await page.goto(env.site.url + '?nosw&scene=MainMenu');
   await waitForFirstFrame(page);
   assert.equal(await consentShown(page), true, 'a first start asks');
   const synced = await page.evaluate(() => window.gloopSavesSynced || 0);

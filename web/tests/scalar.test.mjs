@@ -1,18 +1,10 @@
 // A browser without wasm SIMD gets the scalar build of the game, which plays as the other does; a
 // browser with SIMD never downloads it, not even for its offline copy.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serve, phone, openPage, waitForFirstFrame, framesAfter, assertTwoFingerDents } from './support.mjs';
+import { phone, openPage, waitForFirstFrame, framesAfter, assertTwoFingerDents, browserAndSite } from './support.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const env = browserAndSite();
 
 // A browser from before wasm SIMD: a module with a SIMD instruction (they all start with the
 // byte 0xfd) does not validate.
@@ -32,11 +24,11 @@ function gameRequests(page) {
 }
 
 test('without wasm SIMD the page plays the scalar build', async () => {
-  const context = await browser.newContext(phone);
+  const context = await env.browser.newContext(phone);
   await context.addInitScript(noWasmSimd);
   const page = await openPage(context);
   const requested = gameRequests(page);
-  await page.goto(site.url + '?nosw&scene=ClassicMode');
+  await page.goto(env.site.url + '?nosw&scene=ClassicMode');
   await waitForFirstFrame(page);
   await framesAfter(page, 60);
   assert.deepEqual(requested.sort(), ['/scalar/gloop.js', '/scalar/gloop.wasm']);
@@ -46,10 +38,10 @@ test('without wasm SIMD the page plays the scalar build', async () => {
 });
 
 test('with wasm SIMD neither the page nor its offline copy fetch the scalar build', async () => {
-  const context = await browser.newContext(phone);
+  const context = await env.browser.newContext(phone);
   const page = await openPage(context);
   const requested = gameRequests(page);
-  await page.goto(site.url);
+  await page.goto(env.site.url);
   await waitForFirstFrame(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   const kept = await page.evaluate(async () => {

@@ -1,29 +1,21 @@
 // Classic play in the browser: two fingers dragged over the slime dent it under both of them
 // (and only there), and a tap starts the sound that a phone's browser holds back until a gesture.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serve, phone, openPage, waitForFirstFrame, framesAfter, assertTwoFingerDents } from './support.mjs';
+import { phone, openPage, waitForFirstFrame, framesAfter, assertTwoFingerDents, browserAndSite } from './support.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const env = browserAndSite();
 
 async function classic(context) {
   const page = await openPage(context);
-  await page.goto(site.url + '?nosw&scene=ClassicMode');
+  await page.goto(env.site.url + '?nosw&scene=ClassicMode');
   await waitForFirstFrame(page);
   await framesAfter(page, 60);
   return page;
 }
 
 test('a two-finger drag dents the slime in two places', async () => {
-  const context = await browser.newContext(phone);
+  const context = await env.browser.newContext(phone);
   const page = await classic(context);
   await assertTwoFingerDents(page);
   assert.deepEqual(page.errors, []);
@@ -50,7 +42,7 @@ function phoneAudioRule() {
 }
 
 test('sound starts after a tap, not before', async () => {
-  const context = await browser.newContext(phone);
+  const context = await env.browser.newContext(phone);
   await context.addInitScript(phoneAudioRule);
   const page = await classic(context);
   const state = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));

@@ -2,6 +2,7 @@
 // by playwright-core on a phone-sized touch viewport, console errors collected per page, and
 // pixels of a screenshot read back for checks.
 import assert from 'node:assert/strict';
+import { before, after } from 'node:test';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve, dirname } from 'node:path';
@@ -41,6 +42,21 @@ export async function serve() {
     server.closeAllConnections();
   });
   return { server, url: `http://127.0.0.1:${port}/`, stop };
+}
+
+// One browser and one local server of the site for a test file: started before its tests, closed
+// after them. Its fields are set once `before` has run.
+export function browserAndSite() {
+  const shared = { browser: null, site: null };
+  before(async () => {
+    shared.site = await serve();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.site?.stop();
+  });
+  return shared;
 }
 
 // The game's warnings about its own data: an asset the data packages lack or that does not load.
