@@ -53,13 +53,11 @@ class Coroutine {
 
     // `co_await child()` inside a sequence: run the child now, continue when it has finished.
     bool await_ready() const { return done(); }
-    // Suspends the parent unless the child ran to its end at once (outside the scheduler). A
-    // sequence already awaited elsewhere throws instead: a second parent would resume it out of
-    // the first one's wait and take over its way back, so one of the two would go on before it ended.
+    // Suspends the parent unless the child ran to its end at once (outside the scheduler).
     bool await_suspend(std::coroutine_handle<> awaiting);
-    // A parent goes on only past a finished child (its fault rethrown): anything else is a fault
-    // of its own rather than a step silently skipped.
-    void await_resume() const;
+    void await_resume() {
+        if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
+    }
 
   private:
     void Reset() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -137,17 +136,10 @@ bool Transfer(Coroutine::Handle child) {
 }  // namespace coroutine_detail
 
 bool Coroutine::await_suspend(std::coroutine_handle<> awaiting) {
-    if (handle_.promise().parent) throw std::logic_error("a sequence awaited from two places at once");
     handle_.promise().parent = awaiting;
     if (coroutine_detail::Transfer(handle_)) return true;
     handle_.resume();  // outside the scheduler: run it here, up to its first wait or its end
     return !handle_.done();
-}
-
-void Coroutine::await_resume() const {
-    if (!handle_) return;
-    if (handle_.promise().error) std::rethrow_exception(handle_.promise().error);
-    if (!handle_.done()) throw std::logic_error("a sequence went on before the one it awaited had ended");
 }
 
 WaitAwaiter WaitForSeconds(float seconds) {

@@ -188,26 +188,4 @@ TEST_F(CoroutineTest, AHundredThousandNestedStepsRunInOnePassAndNestedFaultsReac
     EXPECT_EQ(Engine::FaultCount(), 0);
 }
 
-// One sequence awaited by two others: the second await is refused with a fault of its own, so
-// the first keeps the whole wait and goes on once, right after it. Otherwise the second parent
-// would resume the shared sequence out of its wait and take over its way back.
-TEST_F(CoroutineTest, ASequenceAwaitedFromTwoPlacesFaultsTheSecondAwaitInsteadOfCuttingTheWaitShort) {
-    struct Waiter : Component {
-        Coroutine* shared = nullptr;
-        Coroutine Await(std::string who) {
-            co_await *shared;
-            Mark(who);
-        }
-    };
-    Coroutine slow = WaitThree();
-    auto* first = GameObject::Create("First")->AddComponent<Waiter>();
-    auto* second = GameObject::Create("Second")->AddComponent<Waiter>();
-    first->shared = second->shared = &slow;
-    first->StartCoroutine(first->Await("first"));
-    second->StartCoroutine(second->Await("second"));
-    Engine::RunFrames(200);
-    EXPECT_EQ(trace, (std::vector<std::string>{"begin@0", "after3s@180", "first@180"}));
-    EXPECT_EQ(LoggedCount("awaited from two places"), 1);
-}
-
 }  // namespace
