@@ -12,7 +12,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
-#include "support/ScreenRects.h"
+#include "support/ScreenBoxes.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct PhoneShape {
 // The face of the band art (PanelWide): its rim is 34 of 700 wide at the sides, 34 and 46 of 440
 // at the top and the bottom.
 Rect FaceOf(GameObject* band) {
-    const Rect r = ScreenRects::Of(band);
+    const Rect r = ScreenBoxes::Of(band);
     return {r.x + r.width * 34 / 700, r.y + r.height * 46 / 440, r.width * 632 / 700, r.height * 360 / 440};
 }
 
@@ -46,27 +46,27 @@ class LabLayoutTest : public LabFixture, public ::testing::WithParamInterface<Ph
         TestDriver::RunFrames(40);  // the screen's entrance
         GameObject* o = GameObject::Find(band);
         ASSERT_TRUE(o);
-        EXPECT_TRUE(ScreenRects::InsideScreen(ScreenRects::Of(o))) << "the band runs off the screen";
+        EXPECT_TRUE(ScreenBoxes::InsideScreen(ScreenBoxes::Of(o))) << "the band runs off the screen";
         const Rect face = FaceOf(o);
-        const float scale = ScreenRects::Scale(o);
+        const float scale = ScreenBoxes::Scale(o);
         Rect area = face;
         if (!within.empty()) {
             GameObject* w = GameObject::Find(within);
             ASSERT_TRUE(w);
-            area = ScreenRects::Of(w);
-            EXPECT_TRUE(ScreenRects::Inside(area, face)) << within;
+            area = ScreenBoxes::Of(w);
+            EXPECT_TRUE(ScreenBoxes::Inside(area, face, -0.5f)) << within;
         }
         std::vector<GameObject*> buttons, seen;
         CollectButtons(o->transform, buttons);
         for (GameObject* b : buttons)
-            if (within.empty() || ScreenRects::Inside(ScreenRects::Of(b), area)) seen.push_back(b);
+            if (within.empty() || ScreenBoxes::Inside(ScreenBoxes::Of(b), area, -0.5f)) seen.push_back(b);
         ASSERT_FALSE(seen.empty());
         for (size_t i = 0; i < seen.size(); ++i) {
-            const Rect r = ScreenRects::Of(seen[i]);
+            const Rect r = ScreenBoxes::Of(seen[i]);
             EXPECT_GE(std::min(r.width, r.height) / scale, 87.9f) << seen[i]->name;
-            EXPECT_TRUE(ScreenRects::Inside(r, face)) << seen[i]->name;
+            EXPECT_TRUE(ScreenBoxes::Inside(r, face, -0.5f)) << seen[i]->name;
             for (size_t j = i + 1; j < seen.size(); ++j)
-                EXPECT_GE(ScreenRects::Gap(r, ScreenRects::Of(seen[j])) / scale, 6.f)
+                EXPECT_GE(ScreenBoxes::Gap(r, ScreenBoxes::Of(seen[j])) / scale, 6.f)
                     << seen[i]->name << " and " << seen[j]->name;
         }
     }

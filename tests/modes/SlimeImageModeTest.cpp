@@ -7,7 +7,7 @@
 #include "modes/PhotoModeFixture.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "support/ScreenRects.h"
+#include "support/ScreenBoxes.h"
 #include "support/WasmSkip.h"
 
 namespace fs = std::filesystem;
@@ -150,7 +150,7 @@ TEST_F(SlimeImageModeTest, SnapSavesAPngNamedByTimeAndSavePaysOnceWithAJpg) {
 // The cream face of a pop-up's panel art: its rim is 34 of 640 wide at the sides, 34 and 46 of 760
 // at the top and the bottom.
 static Rect PanelFace(const std::string& popup) {
-    const Rect outer = ScreenRects::Of(GameObject::Find(popup)->transform->Find("Panel")->gameObject);
+    const Rect outer = ScreenBoxes::Of(GameObject::Find(popup)->transform->Find("Panel")->gameObject);
     return {outer.x + outer.width * 34 / 640, outer.y + outer.height * 46 / 760, outer.width * 572 / 640,
             outer.height * 680 / 760};
 }
@@ -160,11 +160,11 @@ TEST_F(SlimeImageModeTest, TheAlbumsArrowsStandOnItsPanelBesideThePicture) {
     ASSERT_TRUE(TestDriver::TapObject("SelectAlbumButton"));
     TestDriver::RunFrames(30);
     const Rect face = PanelFace("AlbumPopup");
-    const Rect picture = ScreenRects::Of(GameObject::Find("AlbumPicture"));
+    const Rect picture = ScreenBoxes::Of(GameObject::Find("AlbumPicture"));
     for (const char* arrow : {"PreviousButton", "NextButton"}) {
-        const Rect r = ScreenRects::Of(GameObject::Find(arrow));
-        EXPECT_TRUE(ScreenRects::Inside(r, face)) << arrow;
-        EXPECT_GE(ScreenRects::Gap(r, picture), 10.f) << arrow;
+        const Rect r = ScreenBoxes::Of(GameObject::Find(arrow));
+        EXPECT_TRUE(ScreenBoxes::Inside(r, face, -0.5f)) << arrow;
+        EXPECT_GE(ScreenBoxes::Gap(r, picture), 10.f) << arrow;
     }
 }
 
@@ -180,10 +180,10 @@ TEST_F(SlimeImageModeTest, TheResultControlsSitApartOnThePanelsFace) {
         for (size_t i = 0; i < names.size(); ++i) {
             GameObject* o = GameObject::Find(names[i]);
             ASSERT_TRUE(o) << names[i];
-            const Rect r = ScreenRects::Of(o);
-            EXPECT_TRUE(ScreenRects::Inside(r, face)) << names[i];
+            const Rect r = ScreenBoxes::Of(o);
+            EXPECT_TRUE(ScreenBoxes::Inside(r, face, -0.5f)) << names[i];
             for (size_t j = i + 1; j < names.size(); ++j)
-                EXPECT_GE(ScreenRects::Gap(r, ScreenRects::Of(GameObject::Find(names[j]))), 10.f)
+                EXPECT_GE(ScreenBoxes::Gap(r, ScreenBoxes::Of(GameObject::Find(names[j]))), 10.f)
                     << names[i] << " and " << names[j];
         }
     };

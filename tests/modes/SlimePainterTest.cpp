@@ -24,7 +24,7 @@
 #include "support/GameFixture.h"
 #include "support/OffscreenScreen.h"
 #include "support/ReadOnlyFolder.h"
-#include "support/ScreenRects.h"
+#include "support/ScreenBoxes.h"
 
 namespace fs = std::filesystem;
 
@@ -276,21 +276,21 @@ TEST_P(PainterOnPhoneTest, PaintsAreAFingertipWideApartAndOnTheScreen) {
     for (int i = 0; i < static_cast<int>(SlimePalettes::kPaint.size()); ++i)
         paints.push_back(GameObject::Find("Paint" + std::to_string(i)));
     paints.push_back(GameObject::Find("RainbowButton"));
-    const float scale = ScreenRects::Scale(paints.front());
-    const Rect tray = ScreenRects::Of(Painter().PaintPanel.get());
+    const float scale = ScreenBoxes::Scale(paints.front());
+    const Rect tray = ScreenBoxes::Of(Painter().PaintPanel.get());
     for (size_t i = 0; i < paints.size(); ++i) {
         ASSERT_TRUE(paints[i]) << i;
-        const Rect r = ScreenRects::Of(paints[i]);
+        const Rect r = ScreenBoxes::Of(paints[i]);
         EXPECT_GE(r.width / scale, 88.f) << paints[i]->name;
-        EXPECT_TRUE(ScreenRects::Inside(r, tray)) << paints[i]->name;
+        EXPECT_TRUE(ScreenBoxes::Inside(r, tray, -0.5f)) << paints[i]->name;
         for (size_t j = i + 1; j < paints.size(); ++j)
-            EXPECT_GE(ScreenRects::Gap(r, ScreenRects::Of(paints[j])) / scale, 10.f)
+            EXPECT_GE(ScreenBoxes::Gap(r, ScreenBoxes::Of(paints[j])) / scale, 10.f)
                 << paints[i]->name << " and " << paints[j]->name;
     }
     for (const char* control : {"PaintPanel", "OkButton", "SheetButton", "CrossButton", "CoinAnim"}) {
         GameObject* o = GameObject::Find(control);
         ASSERT_TRUE(o) << control;
-        EXPECT_TRUE(ScreenRects::InsideScreen(ScreenRects::Of(o))) << control;
+        EXPECT_TRUE(ScreenBoxes::InsideScreen(ScreenBoxes::Of(o))) << control;
     }
 }
 
@@ -298,8 +298,8 @@ TEST_P(PainterOnPhoneTest, TheResultFrameHugsThePictureOfTheWholeScreen) {
     CaptureThePicture();
     GameObject* picture = Painter().ScreenImg.get();
     ASSERT_TRUE(picture && picture->activeInHierarchy());
-    const Rect shown = ScreenRects::Of(picture), frame = ScreenRects::Of(GameObject::Find("PhotoFrame"));
-    const float scale = ScreenRects::Scale(picture);
+    const Rect shown = ScreenBoxes::Of(picture), frame = ScreenBoxes::Of(GameObject::Find("PhotoFrame"));
+    const float scale = ScreenBoxes::Scale(picture);
     EXPECT_NEAR(shown.width / shown.height, static_cast<float>(GetParam().width) / GetParam().height, 0.01f);
     EXPECT_NEAR((frame.width - shown.width) / scale, (frame.height - shown.height) / scale, 4.f)
         << "the same margin at the sides as at the top and the bottom";

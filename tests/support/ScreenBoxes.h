@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -40,10 +41,20 @@ inline Vector2 PointOf(const GameObject* o) {
     return canvas ? canvas->WorldToScreen(o->transform->position()) : Vector2{-1e9f, -1e9f};
 }
 
+// Screen pixels per reference pixel of the element's canvas.
+inline float Scale(const GameObject* element) {
+    return Canvas::RootOf(element)->scaleFactor();
+}
+
 // `inner` lies inside `outer` shrunk by `margin` on every side.
 inline bool Inside(const Rect& inner, const Rect& outer, float margin = 0.f) {
     return inner.xMin() >= outer.xMin() + margin && inner.xMax() <= outer.xMax() - margin &&
            inner.yMin() >= outer.yMin() + margin && inner.yMax() <= outer.yMax() - margin;
+}
+
+// Within the screen, give or take half a pixel of rounding.
+inline bool InsideScreen(const Rect& r) {
+    return Inside(r, {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)}, -0.5f);
 }
 
 // The clear space between two rectangles (negative when they overlap).
